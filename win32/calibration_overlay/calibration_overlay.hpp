@@ -1,0 +1,37 @@
+#pragma once
+
+#include <expected>
+#include <memory>
+
+#include "base/channel.hpp"
+#include "core/geometry.hpp"
+#include "win32/calibration_overlay/outcome.hpp"
+#include "win32/error.hpp"
+
+namespace trevale {
+
+// The film on which the player marks points of the game's picture, on the thread
+// "trevale-calibration-overlay". It closes by itself once it has an outcome.
+class CalibrationOverlay {
+public:
+    // Lays the film over `client` and gives it the keyboard. It sends exactly one outcome on `results`,
+    // even when its window could not be created.
+    static std::expected<std::unique_ptr<CalibrationOverlay>, Win32Error> spawn(CalibrationKind kind,
+                                                                                ClientRect client,
+                                                                                Sender<FilmOutcome> results);
+
+    // Cancels a film that is still open, and joins its thread.
+    ~CalibrationOverlay();
+
+private:
+    struct Window;
+
+    CalibrationOverlay();
+    static std::expected<std::unique_ptr<CalibrationOverlay>, Win32Error> open(CalibrationKind kind,
+                                                                               ClientRect client,
+                                                                               Sender<FilmOutcome> results);
+
+    std::unique_ptr<Window> window_;
+};
+
+}  // namespace trevale
