@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/keys.hpp"
+#include "win32/error.hpp"
+#include "win32/window_tracker/target.hpp"
+
+namespace trevale {
+
+// Says how an action's window can be reached now, or that the action must be dropped. A tap calls it
+// inside the input gate, right before the key goes down.
+using TargetCheck = std::function<std::optional<DeliveryMode>()>;
+
+// Presses keys for any number of threads, and lets tapped ones go on the thread "trevale-key-release".
+// A process has one at a time, because the keyboard is one.
+class KeySender {
+public:
+    static std::expected<std::unique_ptr<KeySender>, Win32Error> spawn();
+    // Sends every pending key-up at once.
+    ~KeySender();
+
+    // Returns right after the press; the key-up follows `hold_ms` later. Fails with `InputBusy` when
+    // other keys stay in the way, with `InputCancelled` when the check gives none, or as the press did.
+    std::expected<void, Win32Error> tap(KeyChord chord, std::uint64_t hold_ms, const TargetCheck& check);
+
+    // Holds a key until `release`. False when the gate is busy or the macro already holds that key.
+    std::expected<bool, Win32Error> press_if_free(KeyCode key, DeliveryMode mode);
+    std::expected<void, Win32Error> release(KeyCode key, DeliveryMode mode);
+
+private:
+    struct State;
+    explicit KeySender(std::unique_ptr<State> state);
+
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace trevale

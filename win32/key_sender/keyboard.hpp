@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <expected>
+
+#include "core/keys.hpp"
+#include "win32/error.hpp"
+#include "win32/window_tracker/target.hpp"
+
+// Key transitions, and the process-wide record of which keys the macro holds.
+namespace trevale {
+
+enum class Stroke : std::uint8_t { Down, Up };
+
+constexpr bool is_extended_key(KeyCode key) {
+    return key >= KeyCode::Insert && key <= KeyCode::Right;
+}
+
+std::expected<void, Win32Error> send_key_transition(KeyCode key, DeliveryMode mode, Stroke stroke);
+
+// A press that fails half-way is undone.
+std::expected<void, Win32Error> press_chord(KeyChord chord, DeliveryMode mode);
+// Nobody tries a chord's key-up twice, so after a failure its key may be pressed again. It is still
+// remembered for `release_all_held_keys`.
+std::expected<void, Win32Error> release_chord(KeyChord chord, DeliveryMode mode);
+
+bool is_key_held_by_macro(KeyCode key, DeliveryMode mode);
+
+// Injected keys first, then posted ones. Errors are ignored.
+void release_all_held_keys();
+
+}  // namespace trevale
