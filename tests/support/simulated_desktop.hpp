@@ -32,8 +32,8 @@ struct SeenInput {
     WindowId window{};
     Source source{};
     Kind kind{};
-    std::string name;  // "Q", "Ctrl", "Left" (the arrow), "click", "right click", "XButton1"
-    Point point{};     // mouse events: in the window's client area
+    std::string name;           // "Q", "Ctrl", "Left" (the arrow), "click", "right click", "XButton1"
+    Point point{};              // mouse events: in the window's client area
     std::uint32_t message = 0;  // posted events: as they were posted
     std::uint32_t lparam = 0;
 };

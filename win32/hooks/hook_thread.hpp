@@ -20,7 +20,8 @@ class HookThread {
 public:
     // `focus_word` is the window tracker's, and must outlive the hooks.
     static std::expected<std::unique_ptr<HookThread>, Win32Error> spawn(
-        const std::atomic<std::uint64_t>& focus_word, const HotkeyBindings& hotkeys, Sender<HookEvent> events);
+        const std::atomic<std::uint64_t>& focus_word, const HotkeyBindings& hotkeys,
+        Sender<HookEvent> events);
     ~HookThread();
 
     void set_action_hotkeys(const HotkeyBindings& hotkeys);

@@ -40,8 +40,9 @@ std::size_t send_inputs(std::span<const KeyInput> inputs);
 std::size_t send_inputs(std::span<const MouseInput> inputs);
 
 // `api` names the call in the error.
-std::expected<void, Win32Error> post_input_message(WindowId window, InputMessage message, std::uint32_t wparam,
-                                                   std::int64_t lparam, const char* api);
+std::expected<void, Win32Error> post_input_message(WindowId window, InputMessage message,
+                                                   std::uint32_t wparam, std::int64_t lparam,
+                                                   const char* api);
 
 std::uint16_t scan_code_of(std::uint8_t vk);
 bool is_virtual_key_down(std::uint8_t vk);

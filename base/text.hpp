@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Every std::string in the program is UTF-8. A byte that is not counts as one U+FFFD.
+namespace trevale {
+
+inline constexpr char32_t replacement_char = 0xFFFD;
+
+// Removes the first character of a non-empty text and returns it.
+char32_t pop_char(std::string_view& text);
+void append_char(std::string& text, char32_t c);
+
+bool is_valid_utf8(std::string_view text);
+std::size_t char_count(std::string_view text);
+// The first `count` characters, or all of a shorter text.
+std::string_view first_chars(std::string_view text, std::size_t count);
+
+// Unicode's White_Space property.
+bool is_white_space(char32_t c);
+std::string_view trim(std::string_view text);
+std::string_view trim_start(std::string_view text);
+std::string_view trim_end(std::string_view text);
+
+std::string ascii_lower(std::string_view text);
+bool equals_ignore_ascii_case(std::string_view a, std::string_view b);
+std::string unicode_lower(std::string_view text);
+
+std::string join(std::span<const std::string> parts, std::string_view separator);
+
+// UTF-16 code units in the string type that the wide Windows calls take.
+std::wstring to_utf16(std::string_view text);
+// A lone surrogate becomes U+FFFD.
+std::string to_utf8(std::wstring_view units);
+
+}  // namespace trevale
