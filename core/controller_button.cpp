@@ -60,7 +60,7 @@ std::string_view label(ControllerButton button) {
 std::string debug_text(ControllerButton button) {
     // Only the two-letter names differ from their enumerators.
     const std::string_view text = name(button);
-    return text.size() == 2 ? text.front() + to_ascii_lowercase(text.substr(1)) : std::string(text);
+    return text.size() == 2 ? text.front() + ascii_lower(text.substr(1)) : std::string(text);
 }
 
 std::expected<ControllerButton, InputNameError> parse_controller_button(std::string_view text) {

@@ -138,7 +138,7 @@ std::expected<KeyCode, InputNameError> parse_key_name(std::string_view text) {
 std::optional<ModifiedName> split_modifiers(std::string_view text) {
     Modifiers modifiers;
     for (auto plus = text.find('+'); plus != std::string_view::npos; plus = text.find('+')) {
-        const std::string part = to_ascii_lowercase(trim(text.substr(0, plus)));
+        const std::string part = ascii_lower(trim(text.substr(0, plus)));
         if (part == "ctrl" || part == "control") {
             modifiers.ctrl = true;
         } else if (part == "alt") {

@@ -29,7 +29,7 @@ constexpr auto builtin_names = std::to_array<BuiltinName>({
 });
 
 const BuiltinName* find_builtin(std::string_view name) {
-    const auto* found = std::ranges::find(builtin_names, to_lowercase(trim(name)), &BuiltinName::lowercase);
+    const auto* found = std::ranges::find(builtin_names, unicode_lower(trim(name)), &BuiltinName::lowercase);
     return found != builtin_names.end() ? found : nullptr;
 }
 

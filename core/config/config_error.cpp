@@ -4,7 +4,9 @@
 #include <string_view>
 #include <utility>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
+
+#include "base/text.hpp"
 
 namespace trevale {
 namespace {
@@ -61,7 +63,7 @@ std::string log_form(const ConfigError& error) {
     for (const ConfigError::Value& value : error.values) {
         fields.push_back(fmt::format("{}: {}", take_placeholder(message).name, value.logged));
     }
-    return fmt::format("{} {{ {} }}", name, fmt::join(fields, ", "));
+    return fmt::format("{} {{ {} }}", name, join(fields, ", "));
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ std::string debug_text(const std::vector<ConfigError>& errors) {
     std::vector<std::string> forms;
     forms.reserve(errors.size());
     for (const ConfigError& error : errors) forms.push_back(log_form(error));
-    return fmt::format("[{}]", fmt::join(forms, ", "));
+    return fmt::format("[{}]", join(forms, ", "));
 }
 
 }  // namespace trevale

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "base/text.hpp"
 #include "core/config/config.hpp"
@@ -106,7 +106,7 @@ Notice conflict_notice(std::string_view owner, const Hotkey& hotkey, const std::
     return {NoticeCode::HotkeyConflict, Warning, fmt::format("Atalho {} também é tecla do jogo", shortcut),
             fmt::format("{} ({}) é a mesma tecla de {}. Com o jogo em foco, o jogo não recebe o seu aperto: "
                         "troque o atalho.",
-                        owner, shortcut, fmt::join(labels, ", "))};
+                        owner, shortcut, join(labels, ", "))};
 }
 
 void add_conflict_notices(const Config& config, Notices& notices) {
@@ -163,7 +163,7 @@ void add_composite_notices(const Config& config, const CompositeAction& composit
                              fmt::format("Composta \"{}\" tem passo sem tecla", name),
                              fmt::format("A composta \"{}\" referencia {} sem tecla configurada em Comandos "
                                          "→ Ações (esses passos serão pulados).",
-                                         name, fmt::join(keyless, ", "))));
+                                         name, join(keyless, ", "))));
     }
     if (find_mouse_step(composite, [](const composite_step::Mouse& mouse) { return !mouse.is_marked(); })) {
         notices.push_back(

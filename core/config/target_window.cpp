@@ -23,8 +23,8 @@ bool executable_matches(std::string_view wanted, std::string_view path) {
 
 int title_points(std::string_view wanted, std::string_view title) {
     if (equals_ignore_ascii_case(wanted, title)) return equal_title_points;
-    const std::string lower_wanted = to_lowercase(wanted);
-    const std::string lower_title = to_lowercase(trim(title));
+    const std::string lower_wanted = unicode_lower(wanted);
+    const std::string lower_title = unicode_lower(trim(title));
     const bool similar =
         lower_title.contains(lower_wanted) || (!lower_title.empty() && lower_wanted.contains(lower_title));
     return similar ? similar_title_points : 0;

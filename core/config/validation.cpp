@@ -88,7 +88,7 @@ private:
 // Finds repeats among names, whatever their letter case and surrounding blanks.
 class SeenNames {
 public:
-    bool repeats(std::string_view name) { return !names_.insert(to_lowercase(trim(name))).second; }
+    bool repeats(std::string_view name) { return !names_.insert(unicode_lower(trim(name))).second; }
 
 private:
     std::set<std::string> names_;
