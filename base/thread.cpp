@@ -73,7 +73,7 @@ const char* current_thread_name() {
 
 void name_current_thread(const char* name) {
     thread_name = name;
-    platform::describe_thread(name);
+    platform::thread_named(name);
 }
 
 }  // namespace trevale

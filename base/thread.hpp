@@ -36,7 +36,7 @@ void name_current_thread(const char* name);
 namespace platform {
 void thread_starting();
 void thread_ended();
-void describe_thread(const char* name);
+void thread_named(const char* name);
 }  // namespace platform
 
 }  // namespace trevale

@@ -10,7 +10,11 @@ void thread_starting() {}
 
 void thread_ended() {}
 
-void describe_thread(const char* name) {
+void thread_named(const char* name) {
+    // Room for the crash hook to run in after a stack overflow.
+    ULONG reserve = 128 * 1024;
+    SetThreadStackGuarantee(&reserve);
+
     // The first releases of Windows 10 lack the call.
     auto* describe = find_export<HRESULT WINAPI(HANDLE, PCWSTR)>(GetModuleHandleW(L"kernelbase.dll"),
                                                                  "SetThreadDescription");

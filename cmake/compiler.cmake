@@ -26,8 +26,11 @@ endif()
 
 if(WIN32)
     add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00)
-    add_link_options(-static)
-    link_libraries(comctl32 crypt32 d2d1 dwmapi dwrite shcore shlwapi version winhttp winmm)
+    # In C++23, GCC 12 defines type_info's operator== both in its header and in its static library.
+    add_link_options(-static -Wl,--allow-multiple-definition)
+    foreach(library comctl32 crypt32 d2d1 dwmapi dwrite shcore shlwapi version winhttp winmm)
+        string(APPEND CMAKE_CXX_STANDARD_LIBRARIES " -l${library}")
+    endforeach()
 else()
     # The rooms and the simulated desktop call each other; mold does not mind the order of archives.
     add_link_options(-fuse-ld=mold)

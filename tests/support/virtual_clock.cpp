@@ -131,7 +131,7 @@ void platform::thread_ended() {
     scheduler().thread_stopped();
 }
 
-void platform::describe_thread(const char* /*name*/) {}
+void platform::thread_named(const char* /*name*/) {}
 
 void test::advance_to(Instant instant) {
     std::unique_lock lock(scheduler().mutex);
