@@ -1,6 +1,5 @@
 #pragma once
 
-#include <expected>
 #include <memory>
 
 #include "base/channel.hpp"
@@ -16,9 +15,8 @@ class CalibrationOverlay {
 public:
     // Lays the film over `client` and gives it the keyboard. It sends exactly one outcome on `results`,
     // even when its window could not be created.
-    static std::expected<std::unique_ptr<CalibrationOverlay>, Win32Error> spawn(CalibrationKind kind,
-                                                                                ClientRect client,
-                                                                                Sender<FilmOutcome> results);
+    static Win32Result<std::unique_ptr<CalibrationOverlay>> spawn(CalibrationKind kind, ClientRect client,
+                                                                  Sender<FilmOutcome> results);
 
     // Cancels a film that is still open, and joins its thread.
     ~CalibrationOverlay();
@@ -27,9 +25,8 @@ private:
     struct Window;
 
     CalibrationOverlay();
-    static std::expected<std::unique_ptr<CalibrationOverlay>, Win32Error> open(CalibrationKind kind,
-                                                                               ClientRect client,
-                                                                               Sender<FilmOutcome> results);
+    static Win32Result<std::unique_ptr<CalibrationOverlay>> open(CalibrationKind kind, ClientRect client,
+                                                                 Sender<FilmOutcome> results);
 
     std::unique_ptr<Window> window_;
 };

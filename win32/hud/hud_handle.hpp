@@ -1,6 +1,5 @@
 #pragma once
 
-#include <expected>
 #include <memory>
 #include <utility>
 
@@ -14,8 +13,7 @@ namespace trevale {
 // The heads-up display, on the thread "trevale-hud-d2d".
 class HudHandle {
 public:
-    static std::expected<std::unique_ptr<HudHandle>, Win32Error> spawn(HudState initial,
-                                                                       Sender<HudRequest> requests);
+    static Win32Result<std::unique_ptr<HudHandle>> spawn(HudState initial, Sender<HudRequest> requests);
 
     // Closes the window and joins its thread. That thread waits while `requests` is full, so close the
     // receiver first.

@@ -22,13 +22,6 @@ struct HudRow {
     bool operator==(const HudRow&) const = default;
 };
 
-struct HudNotice {
-    std::string text;
-    std::uint64_t more = 0;  // further notices that are not shown
-    NoticeSeverity severity = NoticeSeverity::Warning;
-    bool operator==(const HudNotice&) const = default;
-};
-
 // What the first header button is.
 namespace hud_expand {
 

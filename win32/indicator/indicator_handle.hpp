@@ -1,6 +1,5 @@
 #pragma once
 
-#include <expected>
 #include <memory>
 
 #include "base/channel.hpp"
@@ -14,14 +13,14 @@ namespace trevale {
 class IndicatorHandle {
 public:
     // The end of a drag is offered to `moves`, and lost when that is full.
-    static std::expected<std::unique_ptr<IndicatorHandle>, Win32Error> spawn(const IndicatorState& initial,
-                                                                             Sender<IndicatorMove> moves);
+    static Win32Result<std::unique_ptr<IndicatorHandle>> spawn(const IndicatorState& initial,
+                                                               Sender<IndicatorMove> moves);
 
     // Closes the window and joins its thread.
     ~IndicatorHandle();
 
     // Never waits for the window, and does not wake it for a state equal to the last.
-    std::expected<void, Win32Error> update(const IndicatorState& state) {
+    Win32Result<> update(const IndicatorState& state) {
         if (*state_.load() == state) return {};
         state_.store(state);
         return notify_window();
@@ -31,7 +30,7 @@ private:
     struct Window;
 
     explicit IndicatorHandle(const IndicatorState& initial);
-    std::expected<void, Win32Error> notify_window();
+    Win32Result<> notify_window();
 
     SnapshotCell<IndicatorState> state_;
     std::unique_ptr<Window> window_;  // last, since it reads `state_` until it is gone

@@ -1,0 +1,181 @@
+#include "win32/hud/renderer_win.hpp"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "base/text.hpp"
+
+namespace trevale {
+namespace {
+
+std::unexpected<Win32Error> failure(const char* api, HRESULT result) {
+    return std::unexpected(Win32Error::from_api(api, static_cast<std::uint32_t>(result)));
+}
+
+D2D1_COLOR_F to_d2d(Color color) {
+    const auto channel = [&](unsigned shift) {
+        return static_cast<float>((color.rgb >> shift) & 0xFFU) / 255;
+    };
+    return {channel(16), channel(8), channel(0), color.alpha};
+}
+
+D2D1_POINT_2F to_d2d(PointF point) {
+    return {point.x, point.y};
+}
+
+D2D1_RECT_F to_d2d(RectF rect) {
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+HRESULT create_format(IDWriteFactory& factory, FontStyle style, IDWriteTextFormat** created) {
+    const HRESULT result = factory.CreateTextFormat(
+        L"Segoe UI", nullptr, static_cast<DWRITE_FONT_WEIGHT>(style.weight), DWRITE_FONT_STYLE_NORMAL,
+        DWRITE_FONT_STRETCH_NORMAL, style.size, L"pt-BR", created);
+    if (FAILED(result)) return result;
+
+    // The format is usable even if one of these refinements is refused.
+    IDWriteTextFormat* format = *created;
+    format->SetTextAlignment(style.centred ? DWRITE_TEXT_ALIGNMENT_CENTER : DWRITE_TEXT_ALIGNMENT_LEADING);
+    format->SetParagraphAlignment(DWRITE_PARAGRAPH_ALIGNMENT_CENTER);
+    format->SetWordWrapping(DWRITE_WORD_WRAPPING_NO_WRAP);
+    Microsoft::WRL::ComPtr<IDWriteInlineObject> ellipsis;
+    factory.CreateEllipsisTrimmingSign(format, &ellipsis);
+    const DWRITE_TRIMMING trimming{.granularity = DWRITE_TRIMMING_GRANULARITY_CHARACTER};
+    format->SetTrimming(&trimming, ellipsis.Get());
+    return S_OK;
+}
+
+HRESULT create_nightly_wash(ID2D1RenderTarget& target, ID2D1LinearGradientBrush** created) {
+    std::array<D2D1_GRADIENT_STOP, nightly_wash_stops.size()> stops{};
+    std::ranges::transform(nightly_wash_stops, stops.begin(), [](const GradientStop& stop) {
+        return D2D1_GRADIENT_STOP{stop.position, to_d2d(stop.color)};
+    });
+    Microsoft::WRL::ComPtr<ID2D1GradientStopCollection> collection;
+    const HRESULT result = target.CreateGradientStopCollection(stops.data(), stops.size(), D2D1_GAMMA_2_2,
+                                                               D2D1_EXTEND_MODE_CLAMP, &collection);
+    if (FAILED(result)) return result;
+    const D2D1_LINEAR_GRADIENT_BRUSH_PROPERTIES axis{{0, 0}, {0, nightly_wash_height}};
+    return target.CreateLinearGradientBrush(&axis, nullptr, collection.Get(), created);
+}
+
+}  // namespace
+
+Win32Result<HudResources> HudResources::create() {
+    HudResources resources;
+    HRESULT result = D2D1CreateFactory(D2D1_FACTORY_TYPE_SINGLE_THREADED, resources.direct2d_.GetAddressOf());
+    if (FAILED(result)) return failure("D2D1CreateFactory", result);
+
+    result = DWriteCreateFactory(DWRITE_FACTORY_TYPE_SHARED, __uuidof(IDWriteFactory),
+                                 reinterpret_cast<IUnknown**>(resources.direct_write_.GetAddressOf()));
+    if (FAILED(result)) return failure("DWriteCreateFactory", result);
+
+    for (std::size_t i = 0; i < hud_fonts.size(); ++i) {
+        result = create_format(*resources.direct_write_.Get(), hud_fonts[i], &resources.formats_[i]);
+        if (FAILED(result)) return failure("CreateTextFormat", result);
+    }
+    return resources;
+}
+
+Win32Result<> HudResources::render(HDC dc, const DisplayList& list) {
+    if (!device_.target) {
+        auto device = create_device();
+        if (!device) return std::unexpected(device.error());
+        device_ = std::move(*device);
+    }
+
+    const RECT bounds{0, 0, list.width, list.height};
+    HRESULT result = device_.target->BindDC(dc, &bounds);
+    if (SUCCEEDED(result)) {
+        device_.target->BeginDraw();
+        device_.target->Clear(to_d2d(list.background));
+        for (const Shape& next : list.shapes) std::visit([this](const auto& drawn) { draw(drawn); }, next);
+        result = device_.target->EndDraw();
+    }
+
+    if (result == static_cast<HRESULT>(D2DERR_RECREATE_TARGET)) {
+        device_ = {};
+    } else if (FAILED(result)) {
+        return failure("Direct2D::EndDraw", result);
+    }
+    return {};
+}
+
+std::optional<float> HudResources::text_width(std::string_view text, HudFont font) const {
+    const std::wstring units = to_utf16(text);
+    ComPtr<IDWriteTextLayout> layout;
+    DWRITE_TEXT_METRICS metrics{};
+    if (FAILED(direct_write_->CreateTextLayout(units.data(), static_cast<UINT32>(units.size()), format(font),
+                                               400, 24, &layout)) ||
+        FAILED(layout->GetMetrics(&metrics))) {
+        return std::nullopt;
+    }
+    return metrics.widthIncludingTrailingWhitespace;
+}
+
+Win32Result<HudResources::Device> HudResources::create_device() const {
+    // At 96 dots per inch a unit is a pixel, whatever the monitor's scale.
+    const D2D1_RENDER_TARGET_PROPERTIES properties{
+        .type = D2D1_RENDER_TARGET_TYPE_DEFAULT,
+        .pixelFormat = {DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_IGNORE},
+        .dpiX = 96,
+        .dpiY = 96,
+        .usage = D2D1_RENDER_TARGET_USAGE_GDI_COMPATIBLE,
+        .minLevel = D2D1_FEATURE_LEVEL_DEFAULT};
+    Device device;
+    HRESULT result = direct2d_->CreateDCRenderTarget(&properties, &device.target);
+    if (FAILED(result)) return failure("CreateDCRenderTarget", result);
+
+    result = device.target->CreateSolidColorBrush(to_d2d(Color{}), &device.solid);
+    if (SUCCEEDED(result)) result = create_nightly_wash(*device.target.Get(), &device.nightly_wash);
+    if (FAILED(result)) return failure("Direct2D::CreateSolidColorBrush", result);
+    return device;
+}
+
+IDWriteTextFormat* HudResources::format(HudFont font) const {
+    return formats_.at(static_cast<std::size_t>(font)).Get();
+}
+
+ID2D1Brush* HudResources::brush(Color color) const {
+    device_.solid->SetColor(to_d2d(color));
+    return device_.solid.Get();
+}
+
+void HudResources::draw(const shape::Box& box) const {
+    device_.target->FillRectangle(to_d2d(box.rect), brush(box.color));
+}
+
+void HudResources::draw(const shape::RoundedBox& box) const {
+    const D2D1_ROUNDED_RECT outline{to_d2d(box.rect), box.radius, box.radius};
+    if (box.stroke == shape::filled) {
+        device_.target->FillRoundedRectangle(outline, brush(box.color));
+    } else {
+        device_.target->DrawRoundedRectangle(outline, brush(box.color), box.stroke);
+    }
+}
+
+void HudResources::draw(const shape::Circle& circle) const {
+    const D2D1_ELLIPSE outline{to_d2d(circle.centre), circle.radius, circle.radius};
+    if (circle.stroke == shape::filled) {
+        device_.target->FillEllipse(outline, brush(circle.color));
+    } else {
+        device_.target->DrawEllipse(outline, brush(circle.color), circle.stroke);
+    }
+}
+
+void HudResources::draw(const shape::Line& line) const {
+    device_.target->DrawLine(to_d2d(line.from), to_d2d(line.to), brush(line.color), line.stroke);
+}
+
+void HudResources::draw(const shape::Text& text) const {
+    const std::wstring units = to_utf16(text.text);
+    device_.target->DrawText(units.data(), static_cast<UINT32>(units.size()), format(text.font),
+                             to_d2d(text.rect), brush(text.color), D2D1_DRAW_TEXT_OPTIONS_CLIP,
+                             DWRITE_MEASURING_MODE_NATURAL);
+}
+
+void HudResources::draw(const shape::NightlyWash& wash) const {
+    device_.target->FillRectangle(to_d2d(wash.rect), device_.nightly_wash.Get());
+}
+
+}  // namespace trevale

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <windows.h>
+
+#include <d2d1.h>
+#include <dwrite.h>
+#include <wrl/client.h>
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "win32/error.hpp"
+#include "win32/hud/display_list.hpp"
+
+namespace trevale {
+
+// Replays display lists with Direct2D and DirectWrite. It belongs to one thread.
+class HudResources {
+public:
+    static Win32Result<HudResources> create();
+
+    // A lost device is no error: the frame is dropped, and the next one builds the device's objects anew.
+    Win32Result<> render(HDC dc, const DisplayList& list);
+
+    std::optional<float> text_width(std::string_view text, HudFont font) const;
+
+private:
+    template <class Interface>
+    using ComPtr = Microsoft::WRL::ComPtr<Interface>;
+
+    // One solid brush serves every shape: recolouring it costs nothing.
+    struct Device {
+        ComPtr<ID2D1DCRenderTarget> target;
+        ComPtr<ID2D1SolidColorBrush> solid;
+        ComPtr<ID2D1LinearGradientBrush> nightly_wash;
+    };
+
+    Win32Result<Device> create_device() const;
+    IDWriteTextFormat* format(HudFont font) const;
+    ID2D1Brush* brush(Color color) const;
+
+    void draw(const shape::Box& box) const;
+    void draw(const shape::RoundedBox& box) const;
+    void draw(const shape::Circle& circle) const;
+    void draw(const shape::Line& line) const;
+    void draw(const shape::Text& text) const;
+    void draw(const shape::NightlyWash& wash) const;
+
+    ComPtr<ID2D1Factory> direct2d_;
+    ComPtr<IDWriteFactory> direct_write_;
+    std::array<ComPtr<IDWriteTextFormat>, hud_fonts.size()> formats_;
+    Device device_;  // empty until the first frame
+};
+
+}  // namespace trevale

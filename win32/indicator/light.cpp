@@ -1,0 +1,86 @@
+#include "win32/indicator/light.hpp"
+
+#include <utility>
+
+#include "base/saturating.hpp"
+
+namespace trevale {
+namespace {
+
+// The window's position for an offset of (0, 0).
+Point centred_position(const ClientRect& client, std::int32_t size) {
+    const std::int32_t radius = indicator_diameter(size) / 2;
+    return {saturating_add(client.x, client.width / 2 - radius),
+            saturating_add(client.y, client.height / 2 - radius)};
+}
+
+}  // namespace
+
+IndicatorState IndicatorState::visible_at(ClientRect client_rect, std::int32_t offset_x,
+                                          std::int32_t offset_y, std::int32_t size, std::uint32_t color,
+                                          bool locked, FocusState focus) {
+    const Point centred = centred_position(client_rect, size);
+    return {.focus = focus,
+            .client_rect = client_rect,
+            .x = saturating_add(centred.x, offset_x),
+            .y = saturating_add(centred.y, offset_y),
+            .size = indicator_diameter(size),
+            .color = color,
+            .visible = true,
+            .locked = locked};
+}
+
+IndicatorLight::IndicatorLight(const IndicatorState& initial)
+    : applied_(initial), position_{initial.x, initial.y} {
+    applied_.visible = false;
+}
+
+LightChanges IndicatorLight::apply(const IndicatorState& state) {
+    const IndicatorState previous = std::exchange(applied_, state);
+    LightChanges changes;
+    if (state.locked && drag_) {
+        drag_.reset();
+        changes.release_mouse = true;
+    }
+    if (state.locked != previous.locked) changes.click_through = state.locked;
+
+    // Compared with where the window is, not with the previous state: an interrupted drag leaves the
+    // window where no state ever put it.
+    const bool moved = !drag_ && move_to({state.x, state.y});
+    if (!state.visible) {
+        changes.hide = previous.visible;
+        return changes;
+    }
+    changes.show = !previous.visible;
+    changes.render = changes.show || state.color != previous.color || state.size != previous.size;
+    changes.move = moved && !changes.render;
+    changes.restack = changes.show || state.focus != previous.focus;
+    return changes;
+}
+
+LightChanges IndicatorLight::mouse_pressed(std::optional<Point> cursor) {
+    if (!draggable() || !cursor) return {};
+    drag_ = Drag{*cursor, position_};
+    return {.capture_mouse = true};
+}
+
+LightChanges IndicatorLight::mouse_moved(std::optional<Point> cursor) {
+    return {.move = drag_ && cursor && move_to(drag_->position_at(*cursor))};
+}
+
+LightChanges IndicatorLight::mouse_released() {
+    if (!std::exchange(drag_, std::nullopt)) return {};
+    LightChanges changes{.release_mouse = true};
+    if (applied_.client_rect) {
+        const Point centred = centred_position(*applied_.client_rect, applied_.size);
+        changes.dropped =
+            IndicatorMove{saturating_sub(position_.x, centred.x), saturating_sub(position_.y, centred.y)};
+    }
+    return changes;
+}
+
+bool IndicatorLight::move_to(Point position) {
+    return std::exchange(position_, position) != position;
+}
+
+}  // namespace trevale
