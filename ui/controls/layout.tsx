@@ -1,0 +1,124 @@
+import type { ComponentChildren } from "preact";
+import { type Tone, TONES } from "./badges";
+import { type Help, HelpPopover } from "./help_popover";
+
+const CARD_LOOKS = {
+  plain: "border-line bg-card/90",
+  dashed: "border-dashed border-white/15 bg-card/50",
+  danger: "border-rose-400/25 bg-rose-950/25",
+  dimmed: "border-white/4 bg-card/90 opacity-75",
+};
+
+interface CardProps {
+  look?: keyof typeof CARD_LOOKS;
+  className?: string;
+  children: ComponentChildren;
+}
+
+/** One section of a screen. Its children are stacked with an even gap. */
+export function Card({ look = "plain", className = "", children }: CardProps) {
+  return (
+    <section className={`flex min-w-0 flex-col gap-3 rounded-xl border p-4 ${CARD_LOOKS[look]} ${className}`}>
+      {children}
+    </section>
+  );
+}
+
+interface Described {
+  help?: Help;
+  /** Stands beside the title. */
+  badge?: ComponentChildren;
+  hint?: ComponentChildren;
+  /** The controls at the right. They drop under the text where there is no room beside it. */
+  children?: ComponentChildren;
+}
+
+function DescribedRow({ heading, help, badge, hint, children }: Described & { heading: ComponentChildren }) {
+  return (
+    <>
+      <div className="min-w-0 flex-1 basis-52">
+        <div className="flex flex-wrap items-center gap-x-2 gap-y-1">
+          <div className="flex min-w-0 items-center gap-2">
+            {heading}
+            {help && <HelpPopover {...help} />}
+          </div>
+          {badge}
+        </div>
+        {hint && <p className="hint mt-0.5">{hint}</p>}
+      </div>
+      {children && <div className="flex max-w-full flex-wrap items-center gap-2">{children}</div>}
+    </>
+  );
+}
+
+export function CardHeader({ title, ...rest }: Described & { title: ComponentChildren }) {
+  return (
+    <div className="flex flex-wrap items-start justify-between gap-x-4 gap-y-2">
+      <DescribedRow heading={<h2 className="text-sm font-semibold text-white">{title}</h2>} {...rest} />
+    </div>
+  );
+}
+
+interface SettingRowProps extends Described {
+  label: ComponentChildren;
+  /** The id of the input that the label names. */
+  htmlFor?: string;
+  className?: string;
+}
+
+/** A box with a setting's name and explanation at the left and its control at the right. */
+export function SettingRow({ label, htmlFor, className = "", ...rest }: SettingRowProps) {
+  return (
+    <div
+      className={`inset flex flex-wrap items-center justify-between gap-x-4 gap-y-2 px-3 py-2.5 ${className}`}
+    >
+      <DescribedRow
+        heading={
+          <label htmlFor={htmlFor} className="text-xs font-semibold text-slate-200">
+            {label}
+          </label>
+        }
+        {...rest}
+      />
+    </div>
+  );
+}
+
+/** An input's label with its help button. */
+export function FieldLabel({
+  htmlFor,
+  help,
+  children,
+}: {
+  htmlFor?: string;
+  help?: Help;
+  children: ComponentChildren;
+}) {
+  return (
+    <div className="flex min-w-0 items-center gap-2">
+      <label htmlFor={htmlFor} className="text-xs font-semibold text-slate-200">
+        {children}
+      </label>
+      {help && <HelpPopover {...help} />}
+    </div>
+  );
+}
+
+interface CalloutProps {
+  tone?: Tone;
+  /** Buttons at the right. */
+  actions?: ComponentChildren;
+  children: ComponentChildren;
+}
+
+/** A tinted remark. In slate it is the strip that points to other screens. */
+export function Callout({ tone = "slate", actions, children }: CalloutProps) {
+  return (
+    <div
+      className={`flex flex-wrap items-center justify-between gap-x-4 gap-y-2 rounded-lg border px-3 py-2 text-2xs ${TONES[tone]}`}
+    >
+      <p className="min-w-0 flex-1 basis-64">{children}</p>
+      {actions && <div className="flex flex-wrap gap-2">{actions}</div>}
+    </div>
+  );
+}
