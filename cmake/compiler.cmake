@@ -39,4 +39,6 @@ endif()
 add_library(warnings INTERFACE)
 target_compile_options(warnings INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers
     # GCC 12 raises these wrongly inside std::string, std::optional and std::variant.
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread>)
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread>
+    # Clang objects to a call inside the standard library's own stable sort.
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
