@@ -8,7 +8,7 @@ foreach(library boost fmt nlohmann toml++)
 endforeach()
 include_directories(SYSTEM ${third_party_include})
 
-# fmt and toml++ are compiled once each instead of in every file that uses them.
+# fmt is compiled once instead of in every file that uses it.
 file(CONFIGURE OUTPUT generated/fmt.cpp CONTENT [[
 #include <fmt/format-inl.h>
 namespace fmt::detail {
@@ -23,10 +23,6 @@ template void vformat_to(buffer<char>&, string_view, format_args, locale_ref);
 }
 ]])
 add_library(fmt STATIC ${CMAKE_BINARY_DIR}/generated/fmt.cpp)
-
-file(CONFIGURE OUTPUT generated/toml.cpp CONTENT "#define TOML_IMPLEMENTATION\n#include <toml++/toml.h>\n")
-add_library(toml STATIC ${CMAKE_BINARY_DIR}/generated/toml.cpp)
-target_compile_definitions(toml PUBLIC TOML_HEADER_ONLY=0 TOML_ENABLE_WINDOWS_COMPAT=0)
 
 set(googletest /usr/src/googletest/googletest)
 add_library(gtest STATIC EXCLUDE_FROM_ALL ${googletest}/src/gtest-all.cc ${googletest}/src/gtest_main.cc)

@@ -1,0 +1,118 @@
+#include "core/store/config_store.hpp"
+
+#include <atomic>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "base/process.hpp"
+#include "base/text.hpp"
+
+namespace trevale {
+namespace {
+
+using Kind = ConfigStoreError::Kind;
+
+// With the process id, it keeps concurrent writers off each other's temporary files.
+std::atomic<std::uint64_t> temp_file_counter = 0;
+
+std::unexpected<ConfigStoreError> io_failure(const Path& path, const IoError& error) {
+    return std::unexpected(ConfigStoreError{Kind::Io, path, to_string(error)});
+}
+
+StoreResult<> check_rules(const Config& config) {
+    const auto checked = config.validate();
+    if (checked) return {};
+    std::vector<std::string> messages;
+    for (const auto& issue : checked.error()) messages.push_back(to_string(issue));
+    return std::unexpected(ConfigStoreError{Kind::Validation, {}, join(messages, "; ")});
+}
+
+Path sibling_with_suffix(const Path& path, std::string_view suffix) {
+    const auto name = path.has_filename() ? path_text(path.filename()) : "config.toml";
+    return path.parent_path() / path_from_utf8(name + std::string(suffix));
+}
+
+IoResult<> write_to_device(const Path& path, std::string_view bytes) {
+    const auto file = File::open(path, File::Mode::Truncate);
+    if (!file) return std::unexpected(file.error());
+    if (auto written = file->write_all(bytes); !written) return written;
+    return file->sync();
+}
+
+StoreResult<> write_and_rename(const Path& temporary, const Path& target, std::string_view bytes) {
+    if (const auto done = write_to_device(temporary, bytes); !done)
+        return io_failure(temporary, done.error());
+    if (const auto done = replace_file(temporary, target); !done) return io_failure(target, done.error());
+    return {};
+}
+
+StoreResult<> write_toml(const Path& path, const std::expected<std::string, std::string>& text) {
+    if (!text) return std::unexpected(ConfigStoreError{Kind::Serialize, {}, text.error()});
+    return write_file_atomically(path, *text);
+}
+
+}  // namespace
+
+std::string to_string(const ConfigStoreError& error) {
+    const auto path = path_text(error.path);
+    switch (error.kind) {
+        case Kind::Io: return fmt::format("falha de I/O em '{}': {}", path, error.source);
+        case Kind::Parse: return fmt::format("falha ao interpretar TOML em '{}': {}", path, error.source);
+        case Kind::Serialize: return "falha ao serializar configuração em TOML: " + error.source;
+        case Kind::Validation: return "configuração inválida: " + error.source;
+    }
+    std::unreachable();
+}
+
+StoreResult<LoadedConfig> load_config_file(const Path& path) {
+    const auto text = read_text_file(path);
+    if (!text) return io_failure(path, text.error());
+    auto loaded = parse_config_text(*text);
+    if (!loaded) return std::unexpected(ConfigStoreError{Kind::Parse, path, loaded.error()});
+    if (const auto valid = check_rules(loaded->config); !valid) return std::unexpected(valid.error());
+    return std::move(*loaded);
+}
+
+StoreResult<Config> load_config(const Path& path) {
+    auto loaded = load_config_file(path);
+    if (!loaded) return std::unexpected(loaded.error());
+    return std::move(loaded->config);
+}
+
+StoreResult<> save_config_file(const Path& path, const Config& config) {
+    if (auto valid = check_rules(config); !valid) return valid;
+    const auto existing = read_text_file(path);
+    if (existing) return write_toml(path, carry_over_unknown_items(*existing, config));
+
+    // A file that is merely out of reach, under a passing lock say, still holds the player's own lines.
+    const auto kind = existing.error().kind;
+    if (kind != IoError::Kind::NotFound && kind != IoError::Kind::InvalidData) {
+        return io_failure(path, existing.error());
+    }
+    return write_toml(path, to_toml_string(config));
+}
+
+StoreResult<> export_config_to_file(const Path& path, const Config& config) {
+    if (auto valid = check_rules(config); !valid) return valid;
+    return write_toml(path, to_toml_string(config));
+}
+
+StoreResult<Path> set_aside_invalid_config_file(const Path& path, std::string_view stamp) {
+    auto copy = sibling_with_suffix(path, fmt::format(".invalido-{}", stamp));
+    if (const auto copied = duplicate_file(path, copy); !copied) return io_failure(copy, copied.error());
+    return copy;
+}
+
+StoreResult<> write_file_atomically(const Path& path, std::string_view bytes) {
+    if (const auto folder = path.parent_path(); !folder.empty()) {
+        if (const auto created = create_folders(folder); !created) return io_failure(folder, created.error());
+    }
+    const auto temporary =
+        sibling_with_suffix(path, fmt::format(".tmp.{}.{}", process_id(), temp_file_counter++));
+    auto written = write_and_rename(temporary, path, bytes);
+    if (!written) std::ignore = delete_file(temporary);
+    return written;
+}
+
+}  // namespace trevale

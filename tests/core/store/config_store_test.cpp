@@ -1,0 +1,137 @@
+#include "core/store/config_store.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/store/config_file.hpp"
+#include "tests/core/store/default_file.hpp"
+#include "tests/support/portable/scratch_folder.hpp"
+
+namespace trevale {
+namespace {
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+class ConfigStore : public testing::Test {
+protected:
+    void put(std::string_view text) const { ASSERT_TRUE(write_file(path, text)); }
+    std::string content() const { return read_file(path).value(); }
+    auto file_count() const { return std::distance(std::filesystem::directory_iterator(folder.path()), {}); }
+
+    test::ScratchFolder folder;
+    Path path = folder / "configuração.toml";
+};
+
+TEST_F(ConfigStore, AFirstSaveCreatesTheFolderAndWritesTheWholeText) {
+    path = folder / "nova" / "pasta" / "trevale.toml";
+    ASSERT_TRUE(save_config_file(path, {}));
+    EXPECT_EQ(content(), test::default_file);
+    EXPECT_EQ(load_config(path).value(), Config{});
+}
+
+TEST_F(ConfigStore, ASaveChangesNothingButTheChangedValues) {
+    auto text = "# Não mexa!\n" + std::string(test::default_file) + "\n[futuro] # versão 2\nx = [1,2]\n";
+    text = replaced(text, "interval_ms = 500\n", "# rápido\n'interval_ms'=5_00 # ms\nnova = { a = 1 }\n");
+    text = replaced(text, "name = \"SR\"\n", "name = 'SR' # super raro\n");
+    put(text);
+
+    auto config = load_config(path).value();
+    config.lure.interval_ms = 750;
+    ASSERT_TRUE(save_config_file(path, config));
+    EXPECT_EQ(content(), replaced(text, "5_00", "750"));
+    EXPECT_EQ(file_count(), 1);
+}
+
+TEST_F(ConfigStore, ASaveRemovesDeletedBindingsAndLegacyKeysButNotFutureOnes) {
+    put(R"(composite_actions = [{ id = 1, name = "Minha" }]
+[fine_tuning]
+lure_interval_ms = 700
+[bindings]
+hotkeys = { resync = "F5", capture = "F6", zoom = "F7" }
+[bindings.global_actions]
+A = { kind = "composite", id = 1 }
+B = { kind = "dance" }
+Paddle.kind = "capture"
+[bindings.mode_actions.rotation_15.lb]
+kind = "capture"
+)");
+    auto config = load_config(path).value();
+    config.composite_actions.clear();
+    config.bindings = {.global_actions = {}};
+    ASSERT_TRUE(save_config_file(path, config));
+
+    EXPECT_EQ(load_config(path).value(), config);
+    EXPECT_EQ(config.lure.interval_ms, 700U);
+    EXPECT_FALSE(content().contains("lure_interval_ms"));
+    EXPECT_TRUE(content().contains(R"(
+hotkeys = { zoom = "F7" }
+[bindings.global_actions]
+B = { kind = "dance" }
+Paddle.kind = "capture"
+)")) << content();
+}
+
+TEST_F(ConfigStore, AnExportAndASaveOverABrokenFileKeepNothing) {
+    put("# meu\n");
+    ASSERT_TRUE(export_config_to_file(path, {}));
+    EXPECT_EQ(content(), test::default_file);
+    for (const auto* broken : {"[general", "# \xFF\n"}) {
+        put(broken);
+        ASSERT_TRUE(save_config_file(path, {}));
+        EXPECT_EQ(content(), test::default_file);
+    }
+}
+
+TEST_F(ConfigStore, FailuresExplainThemselvesAndLeaveTheFileAlone) {
+    EXPECT_TRUE(
+        to_string(load_config(path).error()).starts_with("falha de I/O em '" + path_text(path) + "': "));
+
+    put("general.panel_pos = { x = 1 }");
+    EXPECT_EQ(to_string(load_config(path).error()), "falha ao interpretar TOML em '" + path_text(path) +
+                                                        "': missing field `y`\nin `general.panel_pos`");
+
+    const std::string text = "general.deadzone_move = 5\nnormal_combo.immediate_steps = []";
+    const std::string message =
+        "configuração inválida: deadzone inválida (5): deve estar entre 1000 e 30000; a sequência principal "
+        "do "
+        "combo precisa ter pelo menos 1 ação";
+    put(text);
+    const auto invalid = parse_config_text(text).value().config;
+    EXPECT_EQ(to_string(load_config(path).error()), message);
+    EXPECT_EQ(to_string(save_config_file(path, invalid).error()), message);
+    EXPECT_EQ(to_string(export_config_to_file(path, invalid).error()), message);
+    EXPECT_EQ(content(), text);
+    EXPECT_EQ(file_count(), 1);
+}
+
+TEST_F(ConfigStore, AFailedRenameLeavesNoTemporaryFile) {
+    ASSERT_TRUE(create_folders(path / "taken"));
+    EXPECT_EQ(write_file_atomically(path, "x").error().path, path);
+    EXPECT_EQ(file_count(), 1);
+}
+
+TEST_F(ConfigStore, SettingAsideCopiesTheFile) {
+    put("[quebrado");
+    const auto copy = set_aside_invalid_config_file(path, "2026-01-31_09-05-07").value();
+    EXPECT_EQ(copy, folder / "configuração.toml.invalido-2026-01-31_09-05-07");
+    EXPECT_EQ(read_file(copy).value(), "[quebrado");
+    EXPECT_EQ(content(), "[quebrado");
+}
+
+TEST_F(ConfigStore, ACopyThatIsOwedIsMadeOnceAndOnlyOfAFileThatExists) {
+    EXPECT_TRUE(ConfigFile(path, true).save({}));
+    EXPECT_EQ(file_count(), 1);
+
+    put("[quebrado");
+    ConfigFile file(path, true);
+    ASSERT_TRUE(file.save({}));
+    ASSERT_TRUE(file.save({}));
+    ASSERT_EQ(file_count(), 2);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        EXPECT_EQ(read_file(entry.path()).value(), entry.path() == path ? test::default_file : "[quebrado");
+    }
+}
+
+}  // namespace
+}  // namespace trevale
