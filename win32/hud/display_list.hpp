@@ -49,20 +49,6 @@ inline constexpr std::array<FontStyle, 8> hud_fonts{{
     {10.5F, 400, true},
 }};
 
-struct GradientStop {
-    float position;
-    Color color;
-};
-
-// The gradient that marks the nightly channel, from the panel's top edge down.
-inline constexpr float nightly_wash_height = 200;
-inline constexpr std::array<GradientStop, 4> nightly_wash_stops{{
-    {0, {0x38BDF8, 0.2F}},
-    {0.45F, {0x6366F1, 0.1F}},
-    {0.7F, {0xA855F7, 0.05F}},
-    {1, {0x000000, 0}},
-}};
-
 namespace shape {
 
 // The `stroke` of a shape that is filled instead of outlined.
@@ -102,14 +88,9 @@ struct Text {
     Color color;
 };
 
-struct NightlyWash {
-    RectF rect;
-};
-
 }  // namespace shape
 
-using Shape =
-    std::variant<shape::Box, shape::RoundedBox, shape::Circle, shape::Line, shape::Text, shape::NightlyWash>;
+using Shape = std::variant<shape::Box, shape::RoundedBox, shape::Circle, shape::Line, shape::Text>;
 
 // One frame: the shapes in painting order, over an opaque background.
 struct DisplayList {

@@ -1,6 +1,7 @@
 #include "win32/hud/drawing.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "base/text.hpp"
@@ -170,9 +171,29 @@ void draw_notice(DisplayList& list, const HudNotice& notice, float top) {
     draw_text(list, HudFont::Notice, notice.text, {13, top, right, bottom}, color);
 }
 
+Color blend(Color from, Color to, float share) {
+    Color blended{0, std::lerp(from.alpha, to.alpha, share)};
+    for (const unsigned shift : {16U, 8U, 0U}) {
+        const auto channel = [shift](Color color) {
+            return static_cast<float>((color.rgb >> shift) & 0xFFU);
+        };
+        blended.rgb |= static_cast<std::uint32_t>(std::lround(std::lerp(channel(from), channel(to), share)))
+                       << shift;
+    }
+    return blended;
+}
+
+// Row by row, because gradient brushes with translucent stops do not blend alike on every Direct2D.
 void draw_nightly_wash(DisplayList& list) {
-    const float bottom = std::min(static_cast<float>(list.height - 1), nightly_wash_height);
-    list.shapes.emplace_back(shape::NightlyWash{{1, 1, panel_right - 1, bottom}});
+    const auto& stops = palette::nightly_wash;
+    const int bottom = std::min(list.height - 1, static_cast<int>(stops.back().y));
+    for (int row = 1; row < bottom; ++row) {
+        const auto top = static_cast<float>(row);
+        const auto* to = std::ranges::upper_bound(stops, top, {}, &palette::GradientStop::y);
+        const auto* from = to - 1;
+        const Color color = blend(from->color, to->color, (top + 0.5F - from->y) / (to->y - from->y));
+        list.shapes.emplace_back(shape::Box{{1, top, panel_right - 1, top + 1}, color});
+    }
     draw_rule(list, 2, panel_right - 2, 1.5F, palette::nightly_line);
 }
 

@@ -51,12 +51,8 @@ private:
         const Point point = message_point(lparam);
         switch (message) {
             case state_changed_message: carry_out(panel_.apply(*state_.load())); break;
-            case WM_MOUSEMOVE:
-                carry_out(panel_.mouse_moved(*state_.load(), point, window_.cursor_position(lparam)));
-                break;
-            case WM_LBUTTONDOWN:
-                carry_out(panel_.mouse_pressed(point, window_.cursor_position(lparam)));
-                break;
+            case WM_MOUSEMOVE: carry_out(panel_.mouse_moved(*state_.load(), point, message_cursor())); break;
+            case WM_LBUTTONDOWN: carry_out(panel_.mouse_pressed(point, message_cursor())); break;
             case WM_LBUTTONUP: carry_out(panel_.mouse_released(*state_.load(), point)); break;
             case WM_MOUSELEAVE: carry_out(panel_.mouse_left()); break;
             case WM_CAPTURECHANGED:

@@ -29,6 +29,15 @@ inline constexpr Color nightly_line{0x38BDF8, 0.3F};
 inline constexpr Color tooltip_background{0x0B101A};
 inline constexpr Color tooltip_border{0x3B4A66};
 
+struct GradientStop {
+    float y;
+    Color color;
+};
+
+// The wash that marks the nightly channel, from the panel's top edge down.
+inline constexpr std::array<GradientStop, 4> nightly_wash{
+    {{0, {0x38BDF8, 0.2F}}, {90, {0x6366F1, 0.1F}}, {140, {0xA855F7, 0.05F}}, {200, {0x000000, 0}}}};
+
 constexpr Color controller_state(bool enabled, bool connected) {
     if (!enabled) return {0x64748B};
     return connected ? Color{0x22C55E} : Color{0xF59E0B};

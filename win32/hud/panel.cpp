@@ -28,16 +28,16 @@ PanelChanges HudPanel::apply(const HudState& state) {
     return dragging() ? PanelChanges{.repaint = true} : place(state, state.panel_pos);
 }
 
-PanelChanges HudPanel::mouse_moved(const HudState& state, Point point, std::optional<Point> cursor) {
-    if (drag_) return {.position = cursor ? move_to(drag_->position_at(*cursor)) : std::nullopt};
+PanelChanges HudPanel::mouse_moved(const HudState& state, Point point, Point cursor) {
+    if (drag_) return {.position = move_to(drag_->position_at(cursor))};
     PanelChanges changes = set_hover(hud_hit_test(point, has_expand_button(state)));
     changes.track_mouse_leave = !std::exchange(tracking_, true);
     return changes;
 }
 
-PanelChanges HudPanel::mouse_pressed(Point point, std::optional<Point> cursor) {
-    if (hud_hit_test(point, false) != HudButton::Drag || !cursor || !position_) return {};
-    drag_ = Drag{*cursor, *position_};
+PanelChanges HudPanel::mouse_pressed(Point point, Point cursor) {
+    if (hud_hit_test(point, false) != HudButton::Drag || !position_) return {};
+    drag_ = Drag{cursor, *position_};
     return {.capture_mouse = true, .repaint = true, .refresh_tooltip = true};
 }
 

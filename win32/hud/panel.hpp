@@ -32,8 +32,8 @@ struct PanelChanges {
 class HudPanel {
 public:
     PanelChanges apply(const HudState& state);
-    PanelChanges mouse_moved(const HudState& state, Point point, std::optional<Point> cursor);
-    PanelChanges mouse_pressed(Point point, std::optional<Point> cursor);
+    PanelChanges mouse_moved(const HudState& state, Point point, Point cursor);
+    PanelChanges mouse_pressed(Point point, Point cursor);
     PanelChanges mouse_released(const HudState& state, Point point);
     PanelChanges mouse_left();
     PanelChanges capture_lost(const HudState& state);

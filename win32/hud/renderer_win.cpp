@@ -1,8 +1,6 @@
 #include "win32/hud/renderer_win.hpp"
 
-#include <algorithm>
 #include <string>
-#include <utility>
 
 #include "base/text.hpp"
 
@@ -46,19 +44,6 @@ HRESULT create_format(IDWriteFactory& factory, FontStyle style, IDWriteTextForma
     return S_OK;
 }
 
-HRESULT create_nightly_wash(ID2D1RenderTarget& target, ID2D1LinearGradientBrush** created) {
-    std::array<D2D1_GRADIENT_STOP, nightly_wash_stops.size()> stops{};
-    std::ranges::transform(nightly_wash_stops, stops.begin(), [](const GradientStop& stop) {
-        return D2D1_GRADIENT_STOP{stop.position, to_d2d(stop.color)};
-    });
-    Microsoft::WRL::ComPtr<ID2D1GradientStopCollection> collection;
-    const HRESULT result = target.CreateGradientStopCollection(stops.data(), stops.size(), D2D1_GAMMA_2_2,
-                                                               D2D1_EXTEND_MODE_CLAMP, &collection);
-    if (FAILED(result)) return result;
-    const D2D1_LINEAR_GRADIENT_BRUSH_PROPERTIES axis{{0, 0}, {0, nightly_wash_height}};
-    return target.CreateLinearGradientBrush(&axis, nullptr, collection.Get(), created);
-}
-
 }  // namespace
 
 Win32Result<HudResources> HudResources::create() {
@@ -78,23 +63,22 @@ Win32Result<HudResources> HudResources::create() {
 }
 
 Win32Result<> HudResources::render(HDC dc, const DisplayList& list) {
-    if (!device_.target) {
-        auto device = create_device();
-        if (!device) return std::unexpected(device.error());
-        device_ = std::move(*device);
+    if (!brush_) {
+        if (auto created = create_device_objects(); !created) return created;
     }
 
     const RECT bounds{0, 0, list.width, list.height};
-    HRESULT result = device_.target->BindDC(dc, &bounds);
+    HRESULT result = target_->BindDC(dc, &bounds);
     if (SUCCEEDED(result)) {
-        device_.target->BeginDraw();
-        device_.target->Clear(to_d2d(list.background));
+        target_->BeginDraw();
+        target_->Clear(to_d2d(list.background));
         for (const Shape& next : list.shapes) std::visit([this](const auto& drawn) { draw(drawn); }, next);
-        result = device_.target->EndDraw();
+        result = target_->EndDraw();
     }
 
     if (result == static_cast<HRESULT>(D2DERR_RECREATE_TARGET)) {
-        device_ = {};
+        brush_.Reset();
+        target_.Reset();
     } else if (FAILED(result)) {
         return failure("Direct2D::EndDraw", result);
     }
@@ -113,7 +97,7 @@ std::optional<float> HudResources::text_width(std::string_view text, HudFont fon
     return metrics.widthIncludingTrailingWhitespace;
 }
 
-Win32Result<HudResources::Device> HudResources::create_device() const {
+Win32Result<> HudResources::create_device_objects() {
     // At 96 dots per inch a unit is a pixel, whatever the monitor's scale.
     const D2D1_RENDER_TARGET_PROPERTIES properties{
         .type = D2D1_RENDER_TARGET_TYPE_DEFAULT,
@@ -122,14 +106,13 @@ Win32Result<HudResources::Device> HudResources::create_device() const {
         .dpiY = 96,
         .usage = D2D1_RENDER_TARGET_USAGE_GDI_COMPATIBLE,
         .minLevel = D2D1_FEATURE_LEVEL_DEFAULT};
-    Device device;
-    HRESULT result = direct2d_->CreateDCRenderTarget(&properties, &device.target);
+    ComPtr<ID2D1DCRenderTarget> target;
+    HRESULT result = direct2d_->CreateDCRenderTarget(&properties, &target);
     if (FAILED(result)) return failure("CreateDCRenderTarget", result);
-
-    result = device.target->CreateSolidColorBrush(to_d2d(Color{}), &device.solid);
-    if (SUCCEEDED(result)) result = create_nightly_wash(*device.target.Get(), &device.nightly_wash);
+    result = target->CreateSolidColorBrush(to_d2d(Color{}), &brush_);
     if (FAILED(result)) return failure("Direct2D::CreateSolidColorBrush", result);
-    return device;
+    target_ = target;
+    return {};
 }
 
 IDWriteTextFormat* HudResources::format(HudFont font) const {
@@ -137,45 +120,40 @@ IDWriteTextFormat* HudResources::format(HudFont font) const {
 }
 
 ID2D1Brush* HudResources::brush(Color color) const {
-    device_.solid->SetColor(to_d2d(color));
-    return device_.solid.Get();
+    brush_->SetColor(to_d2d(color));
+    return brush_.Get();
 }
 
 void HudResources::draw(const shape::Box& box) const {
-    device_.target->FillRectangle(to_d2d(box.rect), brush(box.color));
+    target_->FillRectangle(to_d2d(box.rect), brush(box.color));
 }
 
 void HudResources::draw(const shape::RoundedBox& box) const {
     const D2D1_ROUNDED_RECT outline{to_d2d(box.rect), box.radius, box.radius};
     if (box.stroke == shape::filled) {
-        device_.target->FillRoundedRectangle(outline, brush(box.color));
+        target_->FillRoundedRectangle(outline, brush(box.color));
     } else {
-        device_.target->DrawRoundedRectangle(outline, brush(box.color), box.stroke);
+        target_->DrawRoundedRectangle(outline, brush(box.color), box.stroke);
     }
 }
 
 void HudResources::draw(const shape::Circle& circle) const {
     const D2D1_ELLIPSE outline{to_d2d(circle.centre), circle.radius, circle.radius};
     if (circle.stroke == shape::filled) {
-        device_.target->FillEllipse(outline, brush(circle.color));
+        target_->FillEllipse(outline, brush(circle.color));
     } else {
-        device_.target->DrawEllipse(outline, brush(circle.color), circle.stroke);
+        target_->DrawEllipse(outline, brush(circle.color), circle.stroke);
     }
 }
 
 void HudResources::draw(const shape::Line& line) const {
-    device_.target->DrawLine(to_d2d(line.from), to_d2d(line.to), brush(line.color), line.stroke);
+    target_->DrawLine(to_d2d(line.from), to_d2d(line.to), brush(line.color), line.stroke);
 }
 
 void HudResources::draw(const shape::Text& text) const {
     const std::wstring units = to_utf16(text.text);
-    device_.target->DrawText(units.data(), static_cast<UINT32>(units.size()), format(text.font),
-                             to_d2d(text.rect), brush(text.color), D2D1_DRAW_TEXT_OPTIONS_CLIP,
-                             DWRITE_MEASURING_MODE_NATURAL);
-}
-
-void HudResources::draw(const shape::NightlyWash& wash) const {
-    device_.target->FillRectangle(to_d2d(wash.rect), device_.nightly_wash.Get());
+    target_->DrawText(units.data(), static_cast<UINT32>(units.size()), format(text.font), to_d2d(text.rect),
+                      brush(text.color), D2D1_DRAW_TEXT_OPTIONS_CLIP, DWRITE_MEASURING_MODE_NATURAL);
 }
 
 }  // namespace trevale

@@ -29,14 +29,7 @@ private:
     template <class Interface>
     using ComPtr = Microsoft::WRL::ComPtr<Interface>;
 
-    // One solid brush serves every shape: recolouring it costs nothing.
-    struct Device {
-        ComPtr<ID2D1DCRenderTarget> target;
-        ComPtr<ID2D1SolidColorBrush> solid;
-        ComPtr<ID2D1LinearGradientBrush> nightly_wash;
-    };
-
-    Win32Result<Device> create_device() const;
+    Win32Result<> create_device_objects();
     IDWriteTextFormat* format(HudFont font) const;
     ID2D1Brush* brush(Color color) const;
 
@@ -45,12 +38,13 @@ private:
     void draw(const shape::Circle& circle) const;
     void draw(const shape::Line& line) const;
     void draw(const shape::Text& text) const;
-    void draw(const shape::NightlyWash& wash) const;
 
     ComPtr<ID2D1Factory> direct2d_;
     ComPtr<IDWriteFactory> direct_write_;
     std::array<ComPtr<IDWriteTextFormat>, hud_fonts.size()> formats_;
-    Device device_;  // empty until the first frame
+    // Both are empty until the first frame. One brush serves every shape: recolouring it costs nothing.
+    ComPtr<ID2D1DCRenderTarget> target_;
+    ComPtr<ID2D1SolidColorBrush> brush_;
 };
 
 }  // namespace trevale

@@ -102,8 +102,8 @@ private:
     std::optional<LRESULT> handle(UINT message, WPARAM /*wparam*/, LPARAM lparam) {
         switch (message) {
             case state_changed_message: carry_out(light_.apply(*state_.load())); break;
-            case WM_LBUTTONDOWN: carry_out(light_.mouse_pressed(window_.cursor_position(lparam))); break;
-            case WM_MOUSEMOVE: carry_out(light_.mouse_moved(window_.cursor_position(lparam))); break;
+            case WM_LBUTTONDOWN: carry_out(light_.mouse_pressed(message_cursor())); break;
+            case WM_MOUSEMOVE: carry_out(light_.mouse_moved(message_cursor())); break;
             case WM_LBUTTONUP: carry_out(light_.mouse_released()); break;
             case WM_CAPTURECHANGED:
                 if (window_.loses_capture(lparam)) light_.capture_lost();

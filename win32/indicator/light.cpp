@@ -58,14 +58,14 @@ LightChanges IndicatorLight::apply(const IndicatorState& state) {
     return changes;
 }
 
-LightChanges IndicatorLight::mouse_pressed(std::optional<Point> cursor) {
-    if (!draggable() || !cursor) return {};
-    drag_ = Drag{*cursor, position_};
+LightChanges IndicatorLight::mouse_pressed(Point cursor) {
+    if (!draggable()) return {};
+    drag_ = Drag{cursor, position_};
     return {.capture_mouse = true};
 }
 
-LightChanges IndicatorLight::mouse_moved(std::optional<Point> cursor) {
-    return {.move = drag_ && cursor && move_to(drag_->position_at(*cursor))};
+LightChanges IndicatorLight::mouse_moved(Point cursor) {
+    return {.move = drag_ && move_to(drag_->position_at(cursor))};
 }
 
 LightChanges IndicatorLight::mouse_released() {

@@ -29,8 +29,8 @@ public:
     explicit IndicatorLight(const IndicatorState& initial);
 
     LightChanges apply(const IndicatorState& state);
-    LightChanges mouse_pressed(std::optional<Point> cursor);
-    LightChanges mouse_moved(std::optional<Point> cursor);
+    LightChanges mouse_pressed(Point cursor);
+    LightChanges mouse_moved(Point cursor);
     LightChanges mouse_released();
     void capture_lost() { drag_.reset(); }
 

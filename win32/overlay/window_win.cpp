@@ -39,6 +39,10 @@ Point message_point(LPARAM lparam) {
     return {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
 }
 
+Point message_cursor() {
+    return message_point(GetMessagePos());
+}
+
 std::optional<LRESULT> passive_overlay_answer(UINT message) {
     if (message == WM_ERASEBKGND) return 1;
     if (message == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
@@ -97,15 +101,6 @@ void OverlayWindow::paint(UINT message, WPARAM wparam, const std::function<void(
     PAINTSTRUCT painting{};
     if (HDC dc = BeginPaint(get(), &painting)) draw(dc);
     EndPaint(get(), &painting);
-}
-
-std::optional<Point> OverlayWindow::cursor_position(LPARAM lparam) const {
-    POINT cursor{};
-    if (!GetCursorPos(&cursor)) {
-        cursor = {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-        if (!ClientToScreen(get(), &cursor)) return std::nullopt;
-    }
-    return Point{cursor.x, cursor.y};
 }
 
 bool OverlayWindow::loses_capture(LPARAM lparam) const {

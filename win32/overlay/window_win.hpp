@@ -17,6 +17,9 @@ bool register_overlay_class(HINSTANCE instance, const wchar_t* name, const wchar
 
 // The position that a mouse message carries, in client pixels.
 Point message_point(LPARAM lparam);
+// Where the cursor was on the screen when the current message arose. Asking where it is now would lose the
+// start of a drag whose press had to wait for a paint.
+Point message_cursor();
 
 // A frameless window over the game. No call activates it. Failures to move, show or stack it are ignored:
 // an overlay out of place is no reason to stop the macro.
@@ -53,8 +56,6 @@ public:
 
     // Answers WM_PAINT and WM_PRINTCLIENT.
     void paint(UINT message, WPARAM wparam, const std::function<void(HDC)>& draw) const;
-    // Where the cursor is on the screen during a mouse message.
-    std::optional<Point> cursor_position(LPARAM lparam) const;
     // Whether a WM_CAPTURECHANGED takes the mouse away from this window.
     bool loses_capture(LPARAM lparam) const;
 

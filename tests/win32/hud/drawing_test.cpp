@@ -50,5 +50,19 @@ TEST(HudDrawing, DetailsAppearOnlyWhenExpanded) {
     EXPECT_EQ(texts(state), "T 11-180 | Pronto 26-319 | Volta 11-97 | 12s 101-319");
 }
 
+TEST(HudDrawing, TheNightlyWashIsFaintAndFadesOutAboveRow200) {
+    const HudState state{.lines = std::vector<std::string>(20), .nightly = true};
+    std::vector<shape::Box> rows;
+    for (const Shape& drawn : draw_hud(state, std::nullopt, false).shapes) {
+        const auto* box = std::get_if<shape::Box>(&drawn);
+        if (box != nullptr && box->color.alpha < 1) rows.push_back(*box);
+    }
+    ASSERT_EQ(rows.size(), 199U);
+    EXPECT_NEAR(rows.front().color.alpha, 0.2, 0.005);
+    EXPECT_EQ(rows[88].color.rgb, 0x6366F1U);
+    EXPECT_NEAR(rows.back().color.alpha, 0, 0.005);
+    EXPECT_EQ(rows.back().rect.bottom, 200);
+}
+
 }  // namespace
 }  // namespace trevale
