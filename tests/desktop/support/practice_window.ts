@@ -1,0 +1,124 @@
+import type { ChildProcessWithoutNullStreams } from "node:child_process";
+import { once } from "node:events";
+import { createInterface } from "node:readline";
+
+import { built, type Desktop, type Rect } from "./desktop.ts";
+import { keyName } from "./scan_codes.ts";
+import { until } from "./wait.ts";
+
+/** A key or a button going down or up. `time` is in milliseconds of the performance counter. */
+export type Input = { name: string; down: boolean; posted: boolean; time: number; x?: number; y?: number };
+
+type Report =
+  | ({ type: "key"; scan: number } & Omit<Input, "name">)
+  | ({ type: "button"; button: string } & Omit<Input, "name">)
+  | ({ type: "geometry" } & Rect)
+  | { type: "focus"; active: boolean }
+  | { type: "ready" | "done" };
+
+export const gameTitle = "PokeAlliance";
+
+function describe({ name, posted, x, y }: Input): string {
+  return `${posted ? "posted " : ""}${name}${x === undefined ? "" : ` ${x},${y}`}`;
+}
+
+/** A window that records what it is sent: the game, or under another title any other program. */
+export class PracticeWindow {
+  inputs: Input[] = [];
+  /** The client area on the screen. */
+  client: Rect = { x: 0, y: 0, width: 0, height: 0 };
+  active = false;
+  private readonly down = new Set<string>();
+  private ready = false;
+  private obeyed = 0;
+
+  private constructor(
+    private readonly desktop: Desktop,
+    private readonly child: ChildProcessWithoutNullStreams,
+    readonly title: string,
+  ) {
+    createInterface(child.stdout).on("line", (line) => this.take(JSON.parse(line)));
+  }
+
+  /** Opens the window and gives it the focus. */
+  static async open(desktop: Desktop, title = gameTitle, area: Partial<Rect> = {}): Promise<PracticeWindow> {
+    const { x = 200, y = 150, width = 1024, height = 768 } = area;
+    const window = new PracticeWindow(
+      desktop,
+      desktop.wine(built("practice_window.exe"), [title, x, y, width, height]),
+      title,
+    );
+    await until(`"${title}" to open`, () => window.ready);
+    await window.focus();
+    return window;
+  }
+
+  async focus(): Promise<void> {
+    const id = await this.desktop.window(this.title);
+    await until(`"${this.title}" to get the focus`, async () => {
+      await this.desktop.xdotool("windowactivate", id);
+      return this.active && (await this.desktop.xdotool("getwindowfocus").catch(() => "")) === id;
+    });
+  }
+
+  async move(area: Partial<Rect>): Promise<void> {
+    const { x, y, width, height } = { ...this.client, ...area };
+    await this.command(`move ${x} ${y} ${width} ${height}`);
+  }
+
+  async command(line: "minimize" | "restore" | "sync" | `move ${string}`): Promise<void> {
+    const before = this.obeyed;
+    this.child.stdin.write(`${line}\n`);
+    await until(`"${this.title}" to ${line}`, () => this.obeyed > before);
+  }
+
+  async close(): Promise<void> {
+    if (this.child.exitCode !== null || this.child.signalCode !== null) return;
+    const ended = once(this.child, "exit");
+    this.child.stdin.end();
+    await ended;
+  }
+
+  /** What went down since the last `clear`, such as "Q, posted W, left 120,80". */
+  saw(): string {
+    return this.inputs
+      .filter((input) => input.down)
+      .map(describe)
+      .join(", ");
+  }
+
+  /** The keys and buttons that went down and have not come up. */
+  held(): string[] {
+    return [...this.down].sort();
+  }
+
+  clear(): void {
+    this.inputs = [];
+  }
+
+  private take(report: Report): void {
+    switch (report.type) {
+      case "key":
+        return this.record({ ...report, name: keyName(report.scan) });
+      case "button":
+        return this.record({ ...report, name: report.button });
+      case "geometry":
+        this.client = { x: report.x, y: report.y, width: report.width, height: report.height };
+        return;
+      case "focus":
+        this.active = report.active;
+        return;
+      case "ready":
+        this.ready = true;
+        return;
+      case "done":
+        this.obeyed++;
+    }
+  }
+
+  private record(input: Input): void {
+    this.inputs.push(input);
+    if (input.down) this.down.add(input.name);
+    else this.down.delete(input.name);
+  }
+}

@@ -1,0 +1,43 @@
+import { afterAll, afterEach, beforeAll } from "vitest";
+
+import { Desktop, type Rect } from "./desktop.ts";
+import { PracticeWindow } from "./practice_window.ts";
+import { Program, type ProgramOptions } from "./program.ts";
+
+/** One desktop for a test file. What a test opens or starts through it ends with that test. */
+export class Stage {
+  desktop!: Desktop;
+  private cleanUps: (() => Promise<unknown>)[] = [];
+
+  constructor() {
+    beforeAll(async () => {
+      this.desktop = await Desktop.start();
+    });
+    afterEach(async () => {
+      for (const cleanUp of this.cleanUps.splice(0).reverse()) await cleanUp();
+    });
+    afterAll(() => this.desktop?.stop());
+  }
+
+  defer(cleanUp: () => Promise<unknown>): void {
+    this.cleanUps.push(cleanUp);
+  }
+
+  async openWindow(title?: string, area?: Partial<Rect>): Promise<PracticeWindow> {
+    const window = await PracticeWindow.open(this.desktop, title, area);
+    this.defer(() => window.close());
+    return window;
+  }
+
+  /** Starts the program without waiting for it. */
+  launch(options?: ProgramOptions): Program {
+    const program = new Program(this.desktop, options);
+    this.defer(() => program.kill());
+    return program;
+  }
+
+  /** Starts the program and waits until its engine runs. */
+  start(options?: ProgramOptions): Promise<Program> {
+    return this.launch(options).started();
+  }
+}
