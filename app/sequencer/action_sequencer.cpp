@@ -1,0 +1,72 @@
+#include "app/sequencer/action_sequencer.hpp"
+
+#include "app/sequencer/combo_run.hpp"
+#include "app/sequencer/waiting.hpp"
+#include "base/log.hpp"
+
+namespace trevale {
+namespace {
+
+constexpr Logger logger{"trevale_app_lib::sequencer"};
+
+constexpr Duration rotation_refresh = 25ms;
+
+class ActionSequencer {
+public:
+    explicit ActionSequencer(SequencerContext& context) : context_(context), combo_(context) {}
+
+    void run() {
+        while (!stopped_ && !context_.engine.shutting_down) {
+            const auto command = wait_command(context_.commands, context_.waiter, tick());
+            if (command) {
+                std::visit([this](const auto& received) { handle(received); }, *command);
+            } else if (command.error() == NoCommand::Disconnected) {
+                stopped_ = true;
+            }
+        }
+    }
+
+private:
+    bool rotation_active() const {
+        return context_.engine.config.load()->general.active_mode != MacroMode::SimpleCombo;
+    }
+
+    // Does what is due. The result is how long the thread may then wait for a command.
+    Duration tick() {
+        if (!rotation_active()) return combo_.tick();
+        // A combo may slip in while the mode is being saved; its post-combo would stay pending for ever.
+        combo_.cancel_post_combo();
+        return rotation_refresh;
+    }
+
+    void handle(const sequencer_command::TriggerCombo& trigger) {
+        if (!rotation_active()) combo_.trigger(trigger);
+    }
+
+    void handle(const sequencer_command::NextRotationAction& /*request*/) {}
+
+    // The next tick reads the new configuration.
+    void handle(sequencer_command::ConfigChanged /*command*/) {}
+
+    void handle(sequencer_command::Reset /*command*/) { combo_.cancel_post_combo(); }
+
+    void handle(sequencer_command::Shutdown /*command*/) { stopped_ = true; }
+
+    SequencerContext& context_;
+    ComboRun combo_;
+    bool stopped_ = false;
+};
+
+}  // namespace
+
+void run_action_sequencer(SequencerContext context) {
+    ActionSequencer(context).run();
+
+    context.shared.lure_active = false;
+    context.shared.sequence_running = false;
+    context.shared.post_combo_pending = false;
+    context.engine.publish_sequencer_visuals({});
+    logger.debug("thread ActionSequencer encerrada");
+}
+
+}  // namespace trevale

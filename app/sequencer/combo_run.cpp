@@ -1,0 +1,134 @@
+#include "app/sequencer/combo_run.hpp"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "app/sequencer/taps.hpp"
+#include "app/sequencer/waiting.hpp"
+#include "base/log.hpp"
+
+namespace trevale {
+namespace {
+
+constexpr Logger logger{"trevale_app_lib::sequencer::combo"};
+
+constexpr Duration idle_refresh = 1s;
+constexpr Duration countdown_refresh = 100ms;
+
+HudVisuals combo_visuals(std::string status, std::string badge, std::string next_line, HudTone tone) {
+    HudVisuals visuals;
+    visuals.title = "Trevale";
+    visuals.status = std::move(status);
+    visuals.badge = std::move(badge);
+    visuals.next_line = std::move(next_line);
+    visuals.badge_class = tone;
+    return visuals;
+}
+
+HudVisuals idle_visuals(const EngineState& engine) {
+    if (engine.config.load()->active_mode_readiness(engine.controller_enabled).ready) {
+        return combo_visuals("Combo Simples", "PRONTO", "Aguardando comando", HudTone::Ready);
+    }
+    return combo_visuals("Combo Simples", "CONFIG", "Falta configurar", HudTone::Attention);
+}
+
+HudVisuals countdown_visuals(Duration remaining) {
+    const auto tenths = (to_ms(remaining) + 50) / 100;
+    return combo_visuals(fmt::format("Revive em {},{}s", tenths / 10, tenths % 10), "PÓS-COMBO",
+                         "Novo combo cancela o agendamento", HudTone::Alert);
+}
+
+bool run_combo_steps(const SequencerContext& context, std::span<const ComboStep> steps,
+                     const DeliveryGuard& guard) {
+    const auto hold_ms = context.engine.config.load()->fine_tuning.key_hold_ms;
+    for (const auto& step : steps) {
+        if (step.delay_ms != 0 && !wait_cancellable(context, Clock::now() + from_ms(step.delay_ms), guard))
+            return false;
+        if (!tap_guarded_key(context, step.key, hold_ms, guard)) {
+            logger.debug("passo do combo interrompido", {{"event", "COMBO_DISCARD"}, {"step", step.name}});
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void ComboRun::trigger(const sequencer_command::TriggerCombo& trigger) {
+    if (!context_.holds(trigger.guard)) {
+        logger.debug("combo descartado: janela-alvo perdida ou geração cancelada",
+                     {{"event", "COMBO_DISCARD"}, {"reason", "no_sequence_delivery"}});
+        return;
+    }
+    const auto config = context_.engine.config.load();
+    const auto steps =
+        collect_keyed_combo_actions(config->normal_combo.immediate_steps, config->fine_tuning.step_ms());
+    if (steps.empty()) {
+        context_.report_discard(ActionError::ComboEmpty);
+        return;
+    }
+    // It waited in the queue while the last combo played: a double press, not a wish for another combo.
+    if (trigger.issued_ms < last_end_ms_) {
+        logger.debug(
+            "Combo Simples ignorado: clique emitido durante o combo anterior",
+            {{"event", "COMBO_DISCARD"}, {"issued_ms", trigger.issued_ms}, {"reason", "combo_busy"}});
+        return;
+    }
+
+    cancel_post_combo();
+    const bool played = play(
+        steps, trigger.guard,
+        combo_visuals("Executando combo...", "COMBO", "Disparando sequência imediata", HudTone::Sending));
+    last_end_ms_ = context_.shared.now_ms();
+    if (played) schedule_post_combo(*config, trigger.guard);
+}
+
+Duration ComboRun::tick() {
+    if (post_combo_ && Clock::now() >= post_combo_->due) play_post_combo();
+    if (!post_combo_) {
+        publish(idle_visuals(context_.engine));
+        return idle_refresh;
+    }
+    publish(countdown_visuals(time_until(post_combo_->due)));
+    return std::min(time_until(post_combo_->due), countdown_refresh);
+}
+
+void ComboRun::cancel_post_combo() {
+    post_combo_.reset();
+    context_.shared.post_combo_pending = false;
+}
+
+bool ComboRun::play(std::span<const ComboStep> steps, const DeliveryGuard& guard, HudVisuals visuals) const {
+    context_.shared.sequence_running = true;
+    publish(std::move(visuals));
+    const bool played = run_combo_steps(context_, steps, guard);
+    context_.shared.sequence_running = false;
+    if (!played) context_.report_discard(ActionError::ComboInterrupted);
+    return played;
+}
+
+void ComboRun::schedule_post_combo(const Config& config, const DeliveryGuard& guard) {
+    const auto& combo = config.normal_combo;
+    auto steps = collect_keyed_combo_actions(combo.post_combo_steps, config.fine_tuning.step_ms());
+    if (steps.empty() || combo.revive_after_ms == 0) return;
+    post_combo_ = PostCombo{std::move(steps), Clock::now() + from_ms(combo.revive_after_ms), guard};
+    context_.shared.post_combo_pending = true;
+}
+
+void ComboRun::play_post_combo() {
+    const PostCombo post_combo = std::move(*post_combo_);
+    cancel_post_combo();
+    play(post_combo.steps, post_combo.guard,
+         combo_visuals("Executando pós-combo...", "REVIVE", "Disparando sequência agendada",
+                       HudTone::Sending));
+}
+
+void ComboRun::publish(HudVisuals visuals) const {
+    visuals.lure_active = context_.shared.lure_active;
+    context_.engine.publish_sequencer_visuals(std::move(visuals));
+}
+
+}  // namespace trevale

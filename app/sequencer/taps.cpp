@@ -1,0 +1,77 @@
+#include "app/sequencer/taps.hpp"
+
+#include "app/sequencer/waiting.hpp"
+#include "base/log.hpp"
+
+namespace trevale {
+namespace {
+
+constexpr Logger logger{"trevale_app_lib::sequencer::combo"};
+
+bool tap(const SequencerContext& context, const Config& config, KeyChord chord, const DeliveryGuard& guard) {
+    return tap_guarded_key(context, chord, config.fine_tuning.key_hold_ms, guard).has_value();
+}
+
+// A key that is not set takes no time either.
+bool tap_then_wait(const SequencerContext& context, const Config& config,
+                   const std::optional<KeyChord>& chord, std::uint64_t wait_ms, const DeliveryGuard& guard) {
+    return !chord || (tap(context, config, *chord, guard) && wait_guarded(context, wait_ms, guard));
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> tap_guarded_key(const SequencerContext& context, KeyChord chord,
+                                             std::uint64_t hold_ms, const DeliveryGuard& guard) {
+    const TargetCheck check = [&] { return context.target_focus_state(guard); };
+    if (!wait_for_modifier_release(chord.modifiers, check, "combo_tap")) return std::nullopt;
+
+    const auto tapped = context.key_sender.tap(chord, hold_ms, check);
+    if (tapped) return context.shared.now_ms();
+
+    const bool busy = tapped.error().is<Win32Error::InputBusy>();
+    if (busy || tapped.error().is<Win32Error::InputCancelled>()) {
+        logger.debug("passo do combo descartado: alvo perdido ou macro ocupado",
+                     {{"event", "COMBO_DISCARD"},
+                      {"key", debug_text(chord)},
+                      {"err", busy ? "InputBusy" : "InputCancelled"}});
+    } else {
+        logger.warn("falha ao enviar tecla da sequência",
+                    {{"key", debug_text(chord)}, {"err", tapped.error()}});
+        context.show_error(ActionError::SendFailed);
+    }
+    return std::nullopt;
+}
+
+bool call_first_member(const SequencerContext& context, const Config& config,
+                       const std::optional<DeliveryGuard>& guard) {
+    return guard && config.general.active_mode != MacroMode::SimpleCombo &&
+           tap(context, config, config.rotations.call_keys.front(), *guard);
+}
+
+bool tap_entered_support_keys(const SequencerContext& context, const Config& config,
+                              const DeliveryGuard& guard) {
+    const auto [pokestop, medicine] = config.rotations.entered_support_keys(config.utility_keys);
+    return tap_then_wait(context, config, pokestop, config.fine_tuning.step_ms(), guard) &&
+           tap_then_wait(context, config, medicine, config.fine_tuning.skill_gap_ms(), guard);
+}
+
+std::optional<std::uint64_t> tap_combo_with_support(const SequencerContext& context, const Config& config,
+                                                    const DeliveryGuard& guard) {
+    const auto& combo_key = config.utility_keys.combo_key;
+    if (!combo_key) return std::nullopt;
+    for (const auto& key :
+         config.rotations.combo_support_keys(config.general.active_mode, config.utility_keys)) {
+        if (!tap_then_wait(context, config, key, config.fine_tuning.step_ms(), guard)) return std::nullopt;
+    }
+    return tap_guarded_key(context, *combo_key, config.fine_tuning.key_hold_ms, guard);
+}
+
+bool tap_two_keys(const SequencerContext& context, const Config& config, const SupportKeys& keys,
+                  const DeliveryGuard& guard) {
+    const auto& [first, second] = keys;
+    if (!second) return !first || tap(context, config, *first, guard);
+    return tap_then_wait(context, config, first, config.fine_tuning.step_ms(), guard) &&
+           tap(context, config, *second, guard);
+}
+
+}  // namespace trevale
