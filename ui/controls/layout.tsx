@@ -33,28 +33,34 @@ interface Described {
   children?: ComponentChildren;
 }
 
-function DescribedRow({ heading, help, badge, hint, children }: Described & { heading: ComponentChildren }) {
+function Title({ help, badge, children }: Omit<Described, "hint">) {
   return (
-    <>
-      <div className="min-w-0 flex-1 basis-52">
-        <div className="flex flex-wrap items-center gap-x-2 gap-y-1">
-          <div className="flex min-w-0 items-center gap-2">
-            {heading}
-            {help && <HelpPopover {...help} />}
-          </div>
-          {badge}
-        </div>
-        {hint && <p className="hint mt-0.5">{hint}</p>}
+    <div className="flex flex-wrap items-center gap-x-2 gap-y-1">
+      <div className="flex min-w-0 items-center gap-2">
+        {children}
+        {help && <HelpPopover {...help} />}
       </div>
-      {children && <div className="flex max-w-full flex-wrap items-center gap-2">{children}</div>}
-    </>
+      {badge}
+    </div>
   );
 }
 
-export function CardHeader({ title, ...rest }: Described & { title: ComponentChildren }) {
+function Controls({ children }: { children: ComponentChildren }) {
+  return children ? <div className="flex max-w-full flex-wrap items-center gap-2">{children}</div> : null;
+}
+
+export function CardHeader({ title, help, badge, hint, children }: Described & { title: ComponentChildren }) {
   return (
-    <div className="flex flex-wrap items-start justify-between gap-x-4 gap-y-2">
-      <DescribedRow heading={<h2 className="text-sm font-semibold text-white">{title}</h2>} {...rest} />
+    <div>
+      <div className="flex flex-wrap items-center gap-x-4 gap-y-2">
+        <div className="min-w-0 flex-1 basis-52">
+          <Title help={help} badge={badge}>
+            <h2 className="text-sm font-semibold text-white">{title}</h2>
+          </Title>
+        </div>
+        <Controls>{children}</Controls>
+      </div>
+      {hint && <p className="hint mt-1">{hint}</p>}
     </div>
   );
 }
@@ -67,19 +73,16 @@ interface SettingRowProps extends Described {
 }
 
 /** A box with a setting's name and explanation at the left and its control at the right. */
-export function SettingRow({ label, htmlFor, className = "", ...rest }: SettingRowProps) {
+export function SettingRow({ label, htmlFor, help, badge, hint, className = "", children }: SettingRowProps) {
   return (
-    <div
-      className={`inset flex flex-wrap items-center justify-between gap-x-4 gap-y-2 px-3 py-2.5 ${className}`}
-    >
-      <DescribedRow
-        heading={
-          <label htmlFor={htmlFor} className="text-xs font-semibold text-slate-200">
-            {label}
-          </label>
-        }
-        {...rest}
-      />
+    <div className={`inset flex flex-wrap items-center gap-x-4 gap-y-2 px-3 py-2.5 ${className}`}>
+      <div className="min-w-0 flex-1 basis-52">
+        <Title help={help} badge={badge}>
+          <FieldLabel htmlFor={htmlFor}>{label}</FieldLabel>
+        </Title>
+        {hint && <p className="hint mt-0.5">{hint}</p>}
+      </div>
+      <Controls>{children}</Controls>
     </div>
   );
 }

@@ -1,0 +1,45 @@
+import { expect, test } from "vitest";
+import { chordFromKeyEvent } from "./chord";
+import { integerInRange, settledInteger } from "./number_text";
+import { popoverPosition } from "./popover_position";
+
+test.each([
+  ["KeyA", "A"],
+  ["Digit7", "7"],
+  ["F12", "F12"],
+  ["Numpad0", "Numpad0"],
+  ["NumpadEnter", "Enter"],
+  ["BracketLeft", "LeftBracket"],
+  ["F13", null],
+  ["NumpadAdd", null],
+  ["Escape", null],
+  ["ShiftLeft", null],
+])("the key code %s is named %s", (code, name) => {
+  expect(chordFromKeyEvent({ code, ctrlKey: false, altKey: false, shiftKey: false })).toBe(name);
+  expect(chordFromKeyEvent({ code, ctrlKey: true, altKey: true, shiftKey: true })).toBe(
+    name && `Ctrl+Alt+Shift+${name}`,
+  );
+});
+
+test.each([
+  ["12.7", 12, 12],
+  ["-12.7", -12, -12],
+  ["-0.5", 0, 0],
+  ["600", null, 500],
+  ["-600", null, -20],
+  [" ", null, 25],
+  ["1e999", null, 25],
+])("in a field of -20 to 500, '%s' commits %s and settles on %s", (text, typed, settled) => {
+  const range = { min: -20, max: 500 };
+  expect(integerInRange(text, range)).toBe(typed);
+  expect(settledInteger(text, range, 25)).toBe(settled);
+});
+
+test.each([
+  ["under its button", 400, 100, { left: 264, top: 124 }],
+  ["above it near the bottom", 400, 560, { left: 264, top: 412 }],
+  ["clear of the right edge", 880, 100, { left: 602, top: 124 }],
+  ["clear of the left edge", 0, 100, { left: 10, top: 124 }],
+])("a popover stands %s", (_, left, top, position) => {
+  expect(popoverPosition({ left, top, bottom: top + 16, width: 16 }, 140, 900, 630)).toEqual(position);
+});
