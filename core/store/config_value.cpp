@@ -5,6 +5,8 @@
 
 namespace trevale {
 
+template Value to_value(const Config&);
+
 Value config_to_value(const Config& config) {
     return to_value(config);
 }
