@@ -22,6 +22,17 @@ constexpr double fractional(Millis ms) {
     return static_cast<double>(ms);
 }
 
+// To the nearest whole number that the type holds; NaN gives 0.
+template <class Whole = Millis>
+Whole rounded(double value) {
+    return saturating_cast<Whole>(std::round(value));
+}
+
+// So that the last fraction of a wait still counts as waiting. 0 once the wait is over.
+inline Millis rounded_up(double wait_ms) {
+    return saturating_cast<Millis>(std::ceil(wait_ms));
+}
+
 // Profile times are not validated, so their sum saturates.
 constexpr double total_of(std::initializer_list<Millis> durations) {
     Millis total = 0;

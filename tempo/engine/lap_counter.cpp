@@ -1,6 +1,5 @@
 #include "tempo/engine/lap_counter.hpp"
 
-#include <cmath>
 #include <utility>
 
 namespace trevale::tempo {
@@ -20,8 +19,8 @@ void LapCounter::add_switch_out(Millis called_at_ms, Millis now) {
 }
 
 void LapCounter::predict_secondary_wait(const PairWaits& waits, Millis now) {
-    secondary_wait_ms_ = saturating_cast<Millis>(std::round(waits.secondary_ms - waits.tank_ms));
-    secondary_due_ms_ = saturating_add(now, saturating_cast<Millis>(std::ceil(waits.secondary_ms)));
+    secondary_wait_ms_ = rounded(waits.secondary_ms - waits.tank_ms);
+    secondary_due_ms_ = saturating_add(now, rounded_up(waits.secondary_ms));
 }
 
 void LapCounter::settle_secondary_wait(Millis now) {

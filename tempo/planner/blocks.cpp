@@ -142,8 +142,8 @@ std::optional<double> double_until_it_fits(double lap_ms, Fits fits) {
 // Rounds a fitting lap to whole milliseconds and shares it out.
 std::optional<LapShares> close_lap(double lap_ms, double overhead_ms, std::span<const Window> windows,
                                    const PhysicalParams& params) {
-    const double rounded = std::ceil(lap_ms - lap_precision_ms);
-    for (const double lap : {rounded, rounded + 1}) {
+    const double whole = std::ceil(lap_ms - lap_precision_ms);
+    for (const double lap : {whole, whole + 1}) {
         if (const auto choice = find_block_choice(lap, lap - overhead_ms, windows, params)) {
             return LapShares{spread_outs(*choice, lap - overhead_ms), lap};
         }

@@ -1,7 +1,6 @@
 #include <limits>
 #include <random>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tempo/engine/rotation_engine.hpp"
@@ -12,8 +11,13 @@
 namespace trevale::tempo {
 namespace {
 
-auto times(const std::vector<double>& expected) {
-    return testing::Pointwise(testing::DoubleNear(0.01), expected);
+using Times = std::vector<double>;
+
+// To a hundredth of a millisecond.
+Times times(std::span<const double> exact) {
+    Times result;
+    for (const double ms : exact) result.push_back(std::round(ms * 100) / 100);
+    return result;
 }
 
 TEST(Planner, Plans222Teams) {
@@ -21,7 +25,7 @@ TEST(Planner, Plans222Teams) {
     const struct {
         RotationSpec222 spec;
         double lap_ms;
-        std::vector<double> tanks, secondaries;
+        Times tanks, secondaries;
     } cases[] = {
         {test::default_222(), 84'400, {19'650, 15'650, 11'650}, {15'650, 11'650, 10'150}},
         {{{alike, alike, alike}}, 87'900, {16'650, 16'650, 16'650}, {12'650, 12'650, 12'650}},
@@ -34,9 +38,9 @@ TEST(Planner, Plans222Teams) {
     for (const auto& [spec, lap_ms, tanks, secondaries] : cases) {
         const LapPlan222 plan = plan_rotation_222(spec, {}).value();
         EXPECT_EQ(plan.lap_ms, lap_ms);
-        EXPECT_THAT(plan.tank_out_ms, times(tanks));
-        EXPECT_THAT(plan.secondary_out_ms, times(secondaries));
-        EXPECT_THAT(plan.lures_ms, times({tanks[0] - 3235, tanks[1] - 3235, tanks[2] - 3235}));
+        EXPECT_EQ(times(plan.tank_out_ms), tanks);
+        EXPECT_EQ(times(plan.secondary_out_ms), secondaries);
+        EXPECT_EQ(times(plan.lures_ms), Times({tanks[0] - 3235, tanks[1] - 3235, tanks[2] - 3235}));
         EXPECT_NEAR(sum_of(plan.windows_ms), lap_ms, 0.01);
     }
 }
@@ -45,7 +49,7 @@ TEST(Planner, Plans15Teams) {
     RotationSpec15 spec = test::default_15();
     LapPlan15 plan = plan_rotation_15(spec, {}).value();
     EXPECT_EQ(plan.lap_ms, 85'400);
-    EXPECT_THAT(plan.out_ms, times({18'650, 12'616.67, 14'650, 14'650, 12'616.67, 12'216.67}));
+    EXPECT_EQ(times(plan.out_ms), Times({18'650, 12'616.67, 14'650, 14'650, 12'616.67, 12'216.67}));
 
     spec.trios[0].guest_skill = {"F1", 1, 30'000, true, Position::Middle};
     spec.trios[0].part2_auto_combo = true;
@@ -55,8 +59,8 @@ TEST(Planner, Plans15Teams) {
     spec.trios[1].min_lure2_ms = 9000;
     plan = plan_rotation_15(spec, {}).value();
     EXPECT_EQ(plan.lap_ms, 86'400);
-    EXPECT_THAT(plan.out_ms, times({19'650, 11'433.33, 13'650, 13'650, 16'983.33, 11'033.33}));
-    EXPECT_THAT(plan.lures_ms, times({19'650 - 3235 - 2050, 13'650 - 3235}));
+    EXPECT_EQ(times(plan.out_ms), Times({19'650, 11'433.33, 13'650, 13'650, 16'983.33, 11'033.33}));
+    EXPECT_EQ(times(plan.lures_ms), Times({19'650 - 3235 - 2050, 13'650 - 3235}));
 }
 
 TEST(Planner, PlansWithoutBlocks) {
@@ -67,7 +71,7 @@ TEST(Planner, PlansWithoutBlocks) {
     EXPECT_FALSE(plan.discrete);
 
     const Window windows[] = {{50'000, 0}, {10'000, 5000}};
-    EXPECT_THAT(solve_lap_outs(windows, 35'000, continuous).value(), times({30'000, 5000}));
+    EXPECT_EQ(times(solve_lap_outs(windows, 35'000, continuous).value()), Times({30'000, 5000}));
     EXPECT_EQ(required_out_of_ball_ms(windows[0], 70'000, continuous), 30'000);
 }
 
@@ -101,16 +105,16 @@ TEST(Planner, RequiredTimeOutPrefersWholeBlocks) {
 
 TEST(Planner, SpreadsSpareTimeWithinTheBounds) {
     const BlockOption choice[] = {{1000, 1100}, {2000, 5000}, {3000, 5000}};
-    EXPECT_THAT(spread_outs(choice, 7100), times({1100, 2500, 3500}));
-    EXPECT_THAT(spread_outs(choice, 100), times({1000, 2000, 3000}));
-    EXPECT_THAT(spread_outs(choice, 20'000), times({1100, 5000, 5000}));
+    EXPECT_EQ(times(spread_outs(choice, 7100)), Times({1100, 2500, 3500}));
+    EXPECT_EQ(times(spread_outs(choice, 100)), Times({1000, 2000, 3000}));
+    EXPECT_EQ(times(spread_outs(choice, 20'000)), Times({1100, 5000, 5000}));
 }
 
 TEST(FastSwitch, ShortensTheStaysAsFarAsTheBoundAllows) {
     const Window secondaries[] = {{49'350, 3835}, {47'350, 3835}, {45'350, 3835}};
     const struct {
         double overhead_ms, bound_ms;
-        std::vector<double> outs;
+        Times outs;
     } cases[] = {
         {46'950, 0, {15'651, 11'651, 10'149}},
         {46'950, 4000, {15'650, 11'650, 7650}},
@@ -120,7 +124,7 @@ TEST(FastSwitch, ShortensTheStaysAsFarAsTheBoundAllows) {
         {90'000, 4000, {3835, 3835, 3835}},
     };
     for (const auto& [overhead_ms, bound_ms, outs] : cases) {
-        EXPECT_THAT(plan_fast_switch(secondaries, overhead_ms, bound_ms, {}).value(), times(outs))
+        EXPECT_EQ(times(plan_fast_switch(secondaries, overhead_ms, bound_ms, {}).value()), outs)
             << overhead_ms << " " << bound_ms;
     }
     EXPECT_EQ(plan_fast_switch(secondaries, -1, 4000, {}), std::nullopt);

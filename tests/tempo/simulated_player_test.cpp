@@ -110,7 +110,7 @@ public:
         while (lap_.lap_number < laps && !testing::Test::HasFailure()) {
             TimingEvent event = engine_.request_next_action(now_, false);
             while (!event.is_action()) {
-                now_ += saturating_cast<Millis>(std::ceil(engine_.phase_remaining_ms(now_)));
+                now_ += rounded_up(engine_.phase_remaining_ms(now_));
                 event = engine_.take_due_action(now_, false).value_or(event);
             }
             if (dice_.one_in(2)) now_ += dice_.between(0, slowest_reaction_ms);
