@@ -1,0 +1,79 @@
+import { built, type Desktop, type Rect } from "./desktop.ts";
+import { until } from "./wait.ts";
+
+export const hudTitle = "Trevale HUD";
+export const tooltipTitle = "Trevale HUD Tooltip";
+export const indicatorTitle = "Trevale Indicator";
+export const filmTitle = "Trevale Macro — Calibração";
+
+const hudButtons = ["expand", "drag", "controller", "settings", "close"] as const;
+export type HudButton = (typeof hudButtons)[number];
+
+/** xdotool does not match titles beyond ASCII. */
+function asciiPattern(title: string): string {
+  return title.replace(/—.*/, ".*Calibra.*");
+}
+
+/** The player's eye and hand on the overlays of a desktop. */
+export class Overlays {
+  constructor(private readonly desktop: Desktop) {}
+
+  /** Where the window is, or null while it is not shown. */
+  async area(title: string): Promise<Rect | null> {
+    const [window] = await this.desktop.windows(asciiPattern(title));
+    return window ? this.desktop.geometry(window).catch(() => null) : null;
+  }
+
+  shown(title: string): Promise<Rect> {
+    return until(`"${title}" to show`, () => this.area(title));
+  }
+
+  async gone(title: string): Promise<void> {
+    await until(`"${title}" to go`, async () => !(await this.area(title)));
+  }
+
+  /** Waits until the film has taken the foreground. Under Wine the X focus must then be brought along. */
+  async film(): Promise<Rect> {
+    await until("the film to come to the front", async () => (await this.zOrder()).includes(`${filmTitle}*`));
+    const window = await this.desktop.window(asciiPattern(filmTitle));
+    await this.desktop.xdotool("windowactivate", "--sync", window);
+    return this.desktop.geometry(window);
+  }
+
+  /** The middle of a header button, on the screen. */
+  async button(button: HudButton): Promise<[number, number]> {
+    const panel = await this.shown(hudTitle);
+    return [panel.x + 198 + 28 * hudButtons.indexOf(button), panel.y + 18];
+  }
+
+  async clickButton(button: HudButton): Promise<void> {
+    await this.desktop.click(...(await this.button(button)));
+  }
+
+  /** Pulls a window by its point (x, y) and keeps holding it. */
+  async pull(title: string, [x, y]: [number, number], dx: number, dy: number): Promise<void> {
+    const start = await this.shown(title);
+    await this.desktop.xdotool("mousemove", x, y, "mousedown", 1, "mousemove", x + dx, y + dy);
+    await until(`"${title}" to follow the mouse`, async () => {
+      const now = await this.area(title);
+      return now?.x === start.x + dx && now.y === start.y + dy;
+    });
+  }
+
+  async release(): Promise<void> {
+    await this.desktop.xdotool("mouseup", 1);
+  }
+
+  /** The colour of a pixel of the screen, as "RRGGBB". */
+  async pixel(x: number, y: number): Promise<string> {
+    const crop = ["-crop", `1x1+${x}+${y}`, "-depth", 8];
+    return (
+      await this.desktop.run("import", "-window", "root", ...crop, "-format", "%[hex:p]", "info:")
+    ).slice(0, 6);
+  }
+
+  /** The visible windows from the top down; the foreground one has a star. */
+  async zOrder(): Promise<string[]> {
+    return (await this.desktop.run("wine", built("z_order.exe"))).split(/\r?\n/);
+  }
+}
