@@ -63,7 +63,7 @@ private:
 
     template <class... Alternatives>
     void handle(const std::variant<Alternatives...>& message) {
-        std::visit([this](const auto& alternative) { handle(alternative); }, message);
+        std::visit([this](const auto& alternative) { this->handle(alternative); }, message);
     }
 
     Instant run_timers();
