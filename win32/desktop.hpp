@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/geometry.hpp"
@@ -15,6 +16,7 @@ namespace trevale {
 bool is_window(WindowId window);
 bool is_window_visible(WindowId window);
 bool is_window_minimised(WindowId window);
+bool is_top_level_window(WindowId window);
 bool is_child_window(WindowId parent, WindowId window);
 // Null while no window is in front.
 WindowId foreground_window();
@@ -40,6 +42,10 @@ WindowEnumeration enumerate_windows();
 
 void restore_window(WindowId window);
 bool set_foreground_window(WindowId window);
+
+inline std::unexpected<Win32Error> invalid_window_failure(WindowId window) {
+    return win32_failure(Win32Error::InvalidWindow{std::to_underlying(window)});
+}
 
 inline bool is_foreground_window(WindowId window) {
     return window != WindowId{} && foreground_window() == window;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <expected>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,9 +15,9 @@ inline constexpr std::string_view default_instance_mutex_name = "Local\\TrevaleM
 using KernelObject = std::shared_ptr<void>;
 
 // Fails with `AlreadyRunning` when the mutex exists. Keep the result for the life of the process.
-std::expected<KernelObject, Win32Error> acquire_instance_mutex(std::string_view name);
+Win32Result<KernelObject> acquire_instance_mutex(std::string_view name);
 
-inline std::expected<KernelObject, Win32Error> acquire_default_instance_mutex() {
+inline Win32Result<KernelObject> acquire_default_instance_mutex() {
     return acquire_instance_mutex(default_instance_mutex_name);
 }
 
@@ -33,7 +32,7 @@ bool is_allowed_exit_event_name(std::string_view name, std::string_view mutex_na
 class ExitEvent {
 public:
     // Opens the event when it already exists.
-    static std::expected<ExitEvent, Win32Error> create(std::string_view name);
+    static Win32Result<ExitEvent> create(std::string_view name);
 
     // Blocks without a time limit; true when the event was signalled.
     bool wait() const;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <expected>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -17,7 +16,7 @@ std::optional<std::filesystem::path> show_export_config_dialog(
 bool ask_install_update(std::string_view version);
 
 // Opens an http or https address in the user's browser, and refuses anything else.
-std::expected<void, Win32Error> open_external_url(std::string_view url);
+Win32Result<> open_external_url(std::string_view url);
 
 bool is_process_elevated();
 

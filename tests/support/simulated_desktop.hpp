@@ -21,6 +21,8 @@ struct WindowSpec {
     std::uint32_t pid = 4000;
     ClientRect client{100, 50, 800, 600};
     bool tool_window = false;
+    bool visible = true;
+    WindowId parent{};  // null for a top-level window
 };
 
 // One key, button or cursor event, as a window received it.
@@ -42,7 +44,7 @@ struct SeenInput {
 // anything that uses them, and let it go last.
 //
 // Every step of the player first lets the program finish what is due at that instant, and returns once
-// the program has nothing more to do at that instant. No virtual time passes: use `sleep_for` for that.
+// the program has nothing more to do at that instant. No virtual time passes: use `advance` for that.
 class SimulatedDesktop {
 public:
     SimulatedDesktop();

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <expected>
 #include <memory>
 #include <span>
 
@@ -19,9 +18,9 @@ namespace trevale {
 class HookThread {
 public:
     // `focus_word` is the window tracker's, and must outlive the hooks.
-    static std::expected<std::unique_ptr<HookThread>, Win32Error> spawn(
-        const std::atomic<std::uint64_t>& focus_word, const HotkeyBindings& hotkeys,
-        Sender<HookEvent> events);
+    static Win32Result<std::unique_ptr<HookThread>> spawn(const std::atomic<std::uint64_t>& focus_word,
+                                                          const HotkeyBindings& hotkeys,
+                                                          Sender<HookEvent> events);
     ~HookThread();
 
     void set_action_hotkeys(const HotkeyBindings& hotkeys);

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <expected>
 #include <span>
 
 #include "core/window_info.hpp"
@@ -40,9 +39,8 @@ std::size_t send_inputs(std::span<const KeyInput> inputs);
 std::size_t send_inputs(std::span<const MouseInput> inputs);
 
 // `api` names the call in the error.
-std::expected<void, Win32Error> post_input_message(WindowId window, InputMessage message,
-                                                   std::uint32_t wparam, std::int64_t lparam,
-                                                   const char* api);
+Win32Result<> post_input_message(WindowId window, InputMessage message, std::uint32_t wparam,
+                                 std::int64_t lparam, const char* api);
 
 std::uint16_t scan_code_of(std::uint8_t vk);
 bool is_virtual_key_down(std::uint8_t vk);

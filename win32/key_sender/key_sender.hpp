@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,17 +19,17 @@ using TargetCheck = std::function<std::optional<DeliveryMode>()>;
 // A process has one at a time, because the keyboard is one.
 class KeySender {
 public:
-    static std::expected<std::unique_ptr<KeySender>, Win32Error> spawn();
+    static Win32Result<std::unique_ptr<KeySender>> spawn();
     // Sends every pending key-up at once.
     ~KeySender();
 
     // Returns right after the press; the key-up follows `hold_ms` later. Fails with `InputBusy` when
     // other keys stay in the way, with `InputCancelled` when the check gives none, or as the press did.
-    std::expected<void, Win32Error> tap(KeyChord chord, std::uint64_t hold_ms, const TargetCheck& check);
+    Win32Result<> tap(KeyChord chord, std::uint64_t hold_ms, const TargetCheck& check);
 
     // Holds a key until `release`. False when the gate is busy or the macro already holds that key.
-    std::expected<bool, Win32Error> press_if_free(KeyCode key, DeliveryMode mode);
-    std::expected<void, Win32Error> release(KeyCode key, DeliveryMode mode);
+    Win32Result<bool> press_if_free(KeyCode key, DeliveryMode mode);
+    Win32Result<> release(KeyCode key, DeliveryMode mode);
 
 private:
     struct State;

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <expected>
 #include <optional>
 #include <string_view>
 
@@ -17,7 +16,7 @@ bool guard_webview_debug_env();
 
 // Keeps Alt and F10 from opening the window's menu, and starts following its modal loops. Call it on the
 // window's own thread.
-std::expected<void, Win32Error> block_keyboard_menu(WindowId window);
+Win32Result<> block_keyboard_menu(WindowId window);
 // Whether that window is being moved or resized, or shows a menu.
 bool is_in_modal_loop();
 

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <expected>
 #include <memory>
 #include <optional>
 
@@ -18,12 +17,13 @@ class WindowTracker {
 public:
     // The real state is published before this returns. `focus_word` must outlive the tracker: it holds
     // the generation plus 1 while the target is in front, else 0. Each new snapshot is offered to `events`.
-    static std::expected<std::unique_ptr<WindowTracker>, Win32Error> spawn(
-        TargetWindowConfig criteria, std::atomic<std::uint64_t>& focus_word, Sender<TargetSnapshot> events);
+    static Win32Result<std::unique_ptr<WindowTracker>> spawn(TargetWindowConfig criteria,
+                                                             std::atomic<std::uint64_t>& focus_word,
+                                                             Sender<TargetSnapshot> events);
     ~WindowTracker();
 
     // There is no target from this call until the thread has searched again.
-    std::expected<void, Win32Error> set_target(TargetWindowConfig criteria);
+    Win32Result<> set_target(TargetWindowConfig criteria);
 
     TargetSnapshot snapshot() const;
     // The snapshot without `window`, so that it allocates nothing.

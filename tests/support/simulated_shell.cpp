@@ -1,0 +1,50 @@
+#include "tests/support/simulated_shell.hpp"
+
+#include "win32/shell.hpp"
+#include "win32/shell_calls.hpp"
+#include "win32/webview_guard/processes.hpp"
+
+namespace trevale {
+
+using test::simulated_shell;
+using OptionalPath = std::optional<std::filesystem::path>;
+
+test::SimulatedShell& test::simulated_shell() {
+    static SimulatedShell shell;
+    return shell;
+}
+
+OptionalPath show_import_config_dialog(const OptionalPath& /*initial_folder*/) {
+    return simulated_shell().chosen_file;
+}
+
+OptionalPath show_export_config_dialog(const OptionalPath& /*initial_folder*/,
+                                       std::string_view default_name) {
+    simulated_shell().shown.emplace_back(default_name);
+    return simulated_shell().chosen_file;
+}
+
+bool ask_yes_no_cancel(std::string_view /*title*/, std::string_view text) {
+    simulated_shell().shown.emplace_back(text);
+    return simulated_shell().answers_yes;
+}
+
+std::int64_t shell_open(std::string_view target) {
+    simulated_shell().shown.emplace_back(target);
+    return simulated_shell().open_code;
+}
+
+bool is_process_elevated() {
+    return simulated_shell().elevated;
+}
+
+std::vector<ProcessEntry> list_processes() {
+    return {};
+}
+
+CleanupReport terminate_processes(std::span<const std::uint32_t> pids,
+                                  std::chrono::milliseconds /*time_limit*/) {
+    return {.matched = pids.size(), .exited = pids.size()};
+}
+
+}  // namespace trevale

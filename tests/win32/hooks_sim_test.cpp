@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/allocation_count.hpp"
+#include "tests/support/simulated_desktop.hpp"
+#include "win32/hooks/hook_filter.hpp"
+#include "win32/hooks/hook_thread.hpp"
+
+namespace trevale::test {
+namespace {
+
+using Events = std::vector<HookEvent>;
+
+Hotkey hotkey(std::string_view text) {
+    return parse_hotkey(text).value();
+}
+
+class Hooks : public testing::Test {
+protected:
+    Hooks() {
+        desktop.focus(window);
+        const std::vector<CompositeHotkey> composites{
+            {0, hotkey("F7")}, {3, hotkey("Ctrl+XButton1")}, {4, hotkey("F5")}, {5, hotkey("Ctrl+F6")}};
+        hooks->set_composite_hotkeys(composites);
+    }
+
+    Events reported() const {
+        Events all;
+        while (auto event = channel.receiver.try_recv()) all.push_back(*event);
+        return all;
+    }
+
+    SimulatedDesktop desktop;
+    WindowId window = desktop.open_window();
+    std::atomic<std::uint64_t> focus_word{7};
+    ChannelEnds<HookEvent> channel = make_channel<HookEvent>(2);
+    HotkeyBindings bindings{{HotkeySlot::PrimaryAction, hotkey("F5")},
+                            {HotkeySlot::Resync, hotkey("XButton1")}};
+    std::unique_ptr<HookThread> hooks = HookThread::spawn(focus_word, bindings, channel.sender).value();
+};
+
+TEST_F(Hooks, SwallowAndReportExactlyTheBoundShortcuts) {
+    const std::vector<std::pair<std::string_view, Events>> cases{
+        {"F5", {HookAction{HotkeySlot::PrimaryAction, 7}}},
+        {"Ctrl+F5", {}},
+        {"F6", {}},
+        {"Ctrl+F6", {HookComposite{5, 7}}},
+        {"F7", {}},
+        {"Ctrl+XButton1", {HookComposite{3, 7}}},
+        {"Shift+XButton1", {HookAction{HotkeySlot::Resync, 7}}},
+        {"XButton2", {}},
+        {"MButton", {}},
+    };
+    for (const auto& [shortcut, expected] : cases) {
+        EXPECT_EQ(desktop.press(shortcut), expected.empty()) << shortcut;
+        EXPECT_EQ(reported(), expected) << shortcut;
+    }
+    hooks->set_action_hotkeys({});
+    desktop.press("F5");
+    EXPECT_EQ(reported(), (Events{HookComposite{4, 7}}));
+}
+
+TEST_F(Hooks, AHeldShortcutFiresOnceAndStaysSwallowedAcrossAFocusChange) {
+    desktop.key_down("F5");
+    desktop.key_down("F5");
+    focus_word = 0;
+    desktop.key_down("F5");
+    desktop.key_up("F5");
+    EXPECT_EQ(reported().size(), 1U);
+    EXPECT_EQ(desktop.saw_in_full(window), "");
+}
+
+TEST_F(Hooks, ShortcutsPassBehindTheGameDuringCalibrationAndWhenNobodyListens) {
+    focus_word = 0;
+    EXPECT_TRUE(desktop.press("F5") && desktop.press("XButton1"));
+    focus_word = 7;
+    hooks->set_calibration_active(true);
+    EXPECT_TRUE(desktop.press("F5") && desktop.press("XButton1"));
+    EXPECT_EQ(reported(), Events{});
+
+    hooks->set_calibration_active(false);
+    EXPECT_FALSE(desktop.press("F5") || desktop.press("F5"));
+    desktop.forget();
+    desktop.press("F5");
+    EXPECT_EQ(desktop.saw_in_full(window), "physical +F5 @0, physical -F5 @0");
+    EXPECT_EQ(hooks->take_dropped_events(), 1U);
+    EXPECT_EQ(hooks->take_dropped_events(), 0U);
+}
+
+TEST_F(Hooks, CaptureTakesOneShortcutInAnyWindow) {
+    focus_word = 0;
+    const std::vector<std::pair<std::string_view, HookEvent>> cases{
+        {"Ctrl+Shift+K", HookCaptured{hotkey("Ctrl+Shift+K")}},
+        {"Ctrl+Esc", HookCaptured{hotkey("Ctrl+Esc")}},
+        {"Alt+MButton", HookCaptured{hotkey("Alt+MButton")}},
+        {"Esc", HookCaptureCancelled{}},
+    };
+    for (const auto& [shortcut, expected] : cases) {
+        hooks->begin_capture();
+        EXPECT_TRUE(desktop.press("Alt+F4") && desktop.press("Alt+Tab"));
+        EXPECT_FALSE(desktop.press(shortcut)) << shortcut;
+        EXPECT_TRUE(desktop.press("K"));
+        EXPECT_EQ(reported(), Events{expected}) << shortcut;
+    }
+}
+
+TEST_F(Hooks, AKeyCapturedWithTheGameBehindDoesNotStick) {
+    focus_word = 0;
+    hooks->begin_capture();
+    desktop.key_down("K");
+    desktop.key_down("K");
+    desktop.key_up("K");
+    EXPECT_EQ(desktop.saw_in_full(window), "");
+}
+
+TEST_F(Hooks, TheFilterPassesInjectedKeysAndAllocatesNothing) {
+    HookShared shared{focus_word, channel.sender};
+    shared.hotkeys.set_actions(bindings);
+    HookFilter filter{shared};
+    const std::uint8_t f5 = key_code_to_vk(KeyCode::F5);
+
+    const std::size_t before = allocation_count();
+    const std::array swallowed{filter.filter_keyboard_hook_event(InputMessage::KeyDown, f5, true),
+                               filter.filter_keyboard_hook_event(InputMessage::KeyDown, 0x1FF, false),
+                               filter.filter_keyboard_hook_event(InputMessage::SysKeyDown, f5, false),
+                               filter.filter_mouse_hook_event(InputMessage::XButtonDown, 1U << 16)};
+    EXPECT_EQ(allocation_count(), before);
+    EXPECT_EQ(swallowed, (std::array{false, false, true, true}));
+    EXPECT_EQ(reported().size(), 2U);
+    EXPECT_GT(allocation_count(), before);
+}
+
+}  // namespace
+}  // namespace trevale::test

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "base/process.hpp"
+#include "win32/instance.hpp"
+#include "win32/shell.hpp"
+#include "win32/webview_guard/processes.hpp"
+
+namespace trevale::test {
+namespace {
+
+TEST(ExitEventName, IsATestRunsOrTheDefaultMutexsOwn) {
+    const auto smoke = [](const std::string& token) { return "Local\\TrevaleSmoke_" + token + "-Exit"; };
+    const std::vector<std::pair<std::string, bool>> cases{
+        {smoke("ab-12_Z"), true},
+        {smoke(std::string(64, 'a')), true},
+        {smoke(std::string(65, 'a')), false},
+        {smoke(""), false},
+        {smoke("a.b"), false},
+        {"Local\\Mine-Exit", false},
+        {"Local\\TrevaleMacro_Instance-Exit", false},
+    };
+    for (const auto& [name, allowed] : cases) {
+        EXPECT_EQ(is_allowed_exit_event_name(name, "Local\\Mine"), allowed) << name;
+    }
+    EXPECT_TRUE(is_allowed_exit_event_name("Local\\TrevaleMacro_Instance-Exit", default_instance_mutex_name));
+}
+
+TEST(ExternalUrl, IsRefusedUnlessItIsAPlainWebAddress) {
+    const std::vector<std::pair<std::string_view, std::string_view>> cases{
+        {" \t", "URL vazia"},
+        {"https://a\nb", "URL com controle"},
+        {"calc.exe", "esquema fora de http(s)"},
+        {"file:///C:/https://", "esquema fora de http(s)"},
+    };
+    for (const auto& [url, reason] : cases) {
+        EXPECT_TRUE(to_string(open_external_url(url).error()).ends_with(reason)) << url;
+    }
+}
+
+TEST(WebViewDebugging, NeedsExactlyOne) {
+    for (const std::string_view value : {"1", "1 ", "true"}) {
+        set_environment_variable("TREVALE_ALLOW_WEBVIEW_DEBUG", value);
+        set_environment_variable("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS", "--remote-debugging-port=1");
+        set_environment_variable("TREVALE_INITIAL_TAB", "geral");
+        const bool allowed = value == "1";
+        EXPECT_EQ(guard_webview_debug_env(), allowed);
+        EXPECT_EQ(environment_variable("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS").has_value(), allowed);
+        EXPECT_EQ(environment_variable("TREVALE_INITIAL_TAB").has_value(), allowed);
+    }
+    set_environment_variable("TREVALE_ALLOW_WEBVIEW_DEBUG", std::nullopt);
+}
+
+TEST(StrayWebViews, AreOnlyThoseOfThisProgram) {
+    const std::vector<ProcessEntry> processes{
+        {"msedgewebview2.exe", 12, 11}, {"MSEdgeWebView2.exe", 11, 1}, {"installer.exe", 20, 1},
+        {"msedgewebview2.exe", 21, 20}, {"msedgewebview2.exe", 30, 2}, {"msedgewebview2.exe", 31, 30},
+    };
+    using Pids = std::vector<std::uint32_t>;
+    EXPECT_EQ(select_stray_webview_processes(processes, 1, std::nullopt), (Pids{11, 12}));
+    EXPECT_EQ(select_stray_webview_processes(processes, 1, 30), (Pids{11, 30, 31, 12}));
+    EXPECT_EQ(select_stray_webview_processes(processes, 99, 20), Pids{});
+}
+
+}  // namespace
+}  // namespace trevale::test
