@@ -67,18 +67,22 @@ std::string_view debug_text(tempo::RotationKind kind) {
 }
 
 void traced_cast_222(RotationEngine& engine, std::size_t pair, tempo::Role222 role, std::uint64_t at_ms) {
-    log_cast(engine, pair, role_names_222[static_cast<std::size_t>(role)], cooldown_slot_222(pair, role), at_ms);
+    log_cast(engine, pair, role_names_222[static_cast<std::size_t>(role)], cooldown_slot_222(pair, role),
+             at_ms);
     engine.record_cast_222(pair, role, at_ms);
 }
 
 void traced_cast_15(RotationEngine& engine, std::size_t trio, Role15 role, std::uint64_t at_ms) {
-    log_cast(engine, trio, role_names_15[static_cast<std::size_t>(role)], cooldown_slot_15(trio, role), at_ms);
+    log_cast(engine, trio, role_names_15[static_cast<std::size_t>(role)], cooldown_slot_15(trio, role),
+             at_ms);
     engine.record_cast_15(trio, role, at_ms);
 }
 
-void traced_called_15(RotationEngine& engine, std::size_t trio, tempo::Position position, std::uint64_t at_ms) {
+void traced_called_15(RotationEngine& engine, std::size_t trio, tempo::Position position,
+                      std::uint64_t at_ms) {
     const Role15 role = role_at_position[static_cast<std::size_t>(position)];
-    log_call(engine, trio, role_names_15[static_cast<std::size_t>(role)], cooldown_slot_15(trio, role), at_ms);
+    log_call(engine, trio, role_names_15[static_cast<std::size_t>(role)], cooldown_slot_15(trio, role),
+             at_ms);
     engine.note_called_15(trio, position, at_ms);
 }
 

@@ -15,7 +15,8 @@ std::string_view rotation_name(tempo::RotationKind kind);
 std::string_view debug_text(tempo::RotationKind kind);
 
 // Each logs what the model believed just before the key, and then tells the engine of the key.
-void traced_cast_222(tempo::RotationEngine& engine, std::size_t pair, tempo::Role222 role, std::uint64_t at_ms);
+void traced_cast_222(tempo::RotationEngine& engine, std::size_t pair, tempo::Role222 role,
+                     std::uint64_t at_ms);
 void traced_cast_15(tempo::RotationEngine& engine, std::size_t trio, tempo::Role15 role, std::uint64_t at_ms);
 void traced_called_15(tempo::RotationEngine& engine, std::size_t trio, tempo::Position position,
                       std::uint64_t at_ms);

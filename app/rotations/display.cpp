@@ -84,7 +84,8 @@ void RotationDisplay::update(const Config& config, const std::optional<RotationS
 void RotationDisplay::show_idle(const Config& config) {
     // The simple combo has visuals of its own; publishing others in between would make the display flicker.
     const MacroMode mode = config.general.active_mode;
-    if (mode != MacroMode::SimpleCombo && !config.active_mode_readiness(context_.engine.controller_enabled).ready) {
+    if (mode != MacroMode::SimpleCombo &&
+        !config.active_mode_readiness(context_.engine.controller_enabled).ready) {
         context_.engine.publish_sequencer_visuals(config_missing_visuals(mode, base_visuals(config)));
     }
     context_.shared.telemetry.store(RotationTelemetry{});
@@ -126,7 +127,8 @@ HudVisuals RotationDisplay::base_visuals(const Config& config) const {
             .lure_active = context_.shared.lure_active};
 }
 
-RotationTelemetry RotationDisplay::base_telemetry(const Config& config, const tempo::RotationEngine& engine) const {
+RotationTelemetry RotationDisplay::base_telemetry(const Config& config,
+                                                  const tempo::RotationEngine& engine) const {
     return {
         .active = true,
         .mode = std::string(rotation_name(engine.kind())),
@@ -161,8 +163,9 @@ IndicatorState RotationDisplay::indicator_over_game(const Config& config, tempo:
         return IndicatorState::hidden();
     }
     const IndicatorConfig& indicator = config.rotations.indicator;
-    return IndicatorState::visible_at(*game.client_rect, indicator.offset_x, indicator.offset_y, indicator.size_px,
-                                      tempo::indicator_rgb(color), indicator.locked, game.focus);
+    return IndicatorState::visible_at(*game.client_rect, indicator.offset_x, indicator.offset_y,
+                                      indicator.size_px, tempo::indicator_rgb(color), indicator.locked,
+                                      game.focus);
 }
 
 void RotationDisplay::set_indicator(const IndicatorState& state) {

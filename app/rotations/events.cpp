@@ -18,7 +18,8 @@ void log_phase_time(const tempo::RotationEngine& engine, std::string_view phase,
     const std::uint64_t elapsed_ms = engine.phase_elapsed_ms(now);
     const std::uint64_t target_ms = engine.params().timer ? tempo::rounded(engine.phase_target_ms(now)) : 0;
     const std::int64_t delta_ms =
-        target_ms == 0 ? 0 : saturating_cast<std::int64_t>(elapsed_ms) - saturating_cast<std::int64_t>(target_ms);
+        target_ms == 0 ? 0
+                       : saturating_cast<std::int64_t>(elapsed_ms) - saturating_cast<std::int64_t>(target_ms);
     logger.info("fase encerrada", {{"event", "PHASE_TIME"},
                                    {"team", engine.team() + 1},
                                    {"phase", phase},
@@ -45,16 +46,18 @@ void log_rotation_event(std::string_view source, const tempo::RotationEngine& en
 
     const std::uint64_t missing_ms = tempo::rounded_up(engine.phase_remaining_ms(now));
     if (event.kind == tempo::TimingEvent::Kind::Disarmed) {
-        logger.info("pedido armado desfeito",
-                    {{"event", "ACTION_DISARMED"}, {"team", team}, {"phase", phase}, {"missing_ms", missing_ms}});
+        logger.info(
+            "pedido armado desfeito",
+            {{"event", "ACTION_DISARMED"}, {"team", team}, {"phase", phase}, {"missing_ms", missing_ms}});
         return;
     }
     const tempo::Blocker blocker = missing_ms > 0 ? engine.blocker(now) : tempo::Blocker::None;
-    logger.info("pedido armado antes do verde", {{"event", "ACTION_ARMED"},
-                                                 {"team", team},
-                                                 {"phase", phase},
-                                                 {"missing_ms", missing_ms},
-                                                 {"blocker", blocker_names[static_cast<std::size_t>(blocker)]}});
+    logger.info("pedido armado antes do verde",
+                {{"event", "ACTION_ARMED"},
+                 {"team", team},
+                 {"phase", phase},
+                 {"missing_ms", missing_ms},
+                 {"blocker", blocker_names[static_cast<std::size_t>(blocker)]}});
 }
 
 }  // namespace trevale

@@ -35,10 +35,11 @@ void RotationRunner::start_session(const ResyncRequest& request) {
         session_->restart(context_.shared.now_ms());
         request_new_session_log();
         const bool called_first = call_first_member(context_, *config, request.guard);
-        logger.info("nova sessão iniciada (resync)", {{"mode", debug_text(session_->engine.kind())},
-                                                      {"profile", active_profile_name(*config)},
-                                                      {"plan_lap_ms", tempo::rounded(session_->engine.plan_lap_ms())},
-                                                      {"called_first", called_first}});
+        logger.info("nova sessão iniciada (resync)",
+                    {{"mode", debug_text(session_->engine.kind())},
+                     {"profile", active_profile_name(*config)},
+                     {"plan_lap_ms", tempo::rounded(session_->engine.plan_lap_ms())},
+                     {"called_first", called_first}});
     }
     update_visuals();
 }
@@ -54,7 +55,8 @@ Duration RotationRunner::receive_timeout() const {
     if (!session_ || !session_->engine.armed()) return refresh_interval;
     using FractionalMs = std::chrono::duration<double, std::milli>;
     const FractionalMs remaining(session_->engine.phase_remaining_ms(context_.shared.now_ms()));
-    return std::chrono::ceil<Duration>(std::clamp<FractionalMs>(remaining, shortest_timeout, refresh_interval));
+    return std::chrono::ceil<Duration>(
+        std::clamp<FractionalMs>(remaining, shortest_timeout, refresh_interval));
 }
 
 void RotationRunner::manual_request(const DeliveryGuard& guard) {
@@ -87,7 +89,8 @@ void RotationRunner::check_target() {
 
 void RotationRunner::interrupt(std::string_view reason) {
     if (!std::exchange(session_->interrupted, true)) {
-        logger.warn("a rotação precisa ser reiniciada", {{"event", "ROTATION_INTERRUPTED"}, {"reason", reason}});
+        logger.warn("a rotação precisa ser reiniciada",
+                    {{"event", "ROTATION_INTERRUPTED"}, {"reason", reason}});
     }
     session_->disarm();
 }
@@ -143,7 +146,8 @@ bool RotationRunner::play(const Config& config, const tempo::TimingEvent& event,
         case Combo222: return play_combo_222(action, event.team);
         case Part1: return play_part1(action, event.team);
         case Part2: return play_part2(action, event.team);
-        case TeamSwitch: return play_team_switch(action, event.team, event.next_team, session_->last_switch_ms);
+        case TeamSwitch:
+            return play_team_switch(action, event.team, event.next_team, session_->last_switch_ms);
         case Armed:
         case Disarmed: return true;
     }

@@ -72,7 +72,9 @@ private:
         return guest && guest->from_position == position && guest->from_team == trio_ + 1;
     }
 
-    void record_cast(Role15 role, std::uint64_t at_ms) const { traced_cast_15(action_.engine, trio_, role, at_ms); }
+    void record_cast(Role15 role, std::uint64_t at_ms) const {
+        traced_cast_15(action_.engine, trio_, role, at_ms);
+    }
 
     void record_lent_cast(std::uint64_t at_ms) const {
         traced_cast_15(action_.engine, other_trio(trio_), Role15::Guest, at_ms);
@@ -173,9 +175,11 @@ private:
 bool call_secondary(const RotationAction& action, std::size_t pair) {
     const auto called = action.tap(action.config.rotations.pair_call_key(pair, 1));
     if (!called) return false;
-    const double left_ms = action.engine.cooldown_remaining_ms(cooldown_slot_222(pair, Role222::Secondary), *called);
-    logger.info("2-2-2 secundário chamado",
-                {{"event", "SECONDARY_CALL"}, {"team", pair + 1}, {"sec_cd_model_ms", tempo::rounded(left_ms)}});
+    const double left_ms =
+        action.engine.cooldown_remaining_ms(cooldown_slot_222(pair, Role222::Secondary), *called);
+    logger.info(
+        "2-2-2 secundário chamado",
+        {{"event", "SECONDARY_CALL"}, {"team", pair + 1}, {"sec_cd_model_ms", tempo::rounded(left_ms)}});
     action.engine.note_secondary_called(pair, *called);
     return action.wait(action.config.fine_tuning.sleep_after_switch_ms);
 }

@@ -27,8 +27,8 @@ tempo::PhysicalParams params_of(const Config& config) {
                                   config.utility_keys);
 }
 
-RotationSession build_session(const RotationSyncKey& key, const tempo::RotationSpec& spec, const Config& config,
-                              std::uint64_t now) {
+RotationSession build_session(const RotationSyncKey& key, const tempo::RotationSpec& spec,
+                              const Config& config, std::uint64_t now) {
     const std::string profile = active_profile_name(config);
     auto engine = tempo::RotationEngine::create(spec, params_of(config), now);
     if (!engine) {

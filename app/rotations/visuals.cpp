@@ -35,7 +35,8 @@ std::pair<std::string, HudTone> badge(const Config& config, const RunningView& v
     const bool waiting = view.remaining_ms > 0;
     if (!config.rotations.timer_enabled) return {"MANUAL", HudTone::Manual};
     if (view.safety_engine) return {"SEM TIMER", HudTone::Attention};
-    if (view.armed) return {waiting ? "ARM " + format_countdown(view.remaining_ms) : "ARMADO", HudTone::Armed};
+    if (view.armed)
+        return {waiting ? "ARM " + format_countdown(view.remaining_ms) : "ARMADO", HudTone::Armed};
     if (!waiting) return {"PRONTO", HudTone::Ready};
     const bool soon = view.color == tempo::IndicatorColor::BlueAlert;
     return {format_countdown(view.remaining_ms), soon ? HudTone::Alert : HudTone::Waiting};
@@ -60,14 +61,15 @@ std::string next_line(const Config& config, const RunningView& view) {
 
 HudRow next_team_row(const Config& config, const RunningView& view) {
     const auto names = names_of(config, view, view.next_team);
-    return {"Próximo", names ? fmt::format("T{} · {} · {}", view.next_team + 1, names->first, names->second) : ""};
+    return {"Próximo",
+            names ? fmt::format("T{} · {} · {}", view.next_team + 1, names->first, names->second) : ""};
 }
 
 std::string waiting_text(const Config& config, const RunningView& view) {
     if (!config.rotations.timer_enabled || view.safety_engine) return "timer desligado";
     if (view.remaining_ms == 0) return "nada: pode apertar";
-    return awaited(config, view).value_or(view.phase == EnginePhase::TeamSwitch ? "o tempo da troca"
-                                                                                : "o tempo da fase");
+    return awaited(config, view)
+        .value_or(view.phase == EnginePhase::TeamSwitch ? "o tempo da troca" : "o tempo da fase");
 }
 
 // The skills that come next, and the one that their trio borrows.
@@ -101,14 +103,17 @@ std::string average_text(const LapTelemetry& lap) {
 std::vector<HudRow> rotation_detail_rows(const Config& config, const RunningView& view) {
     std::vector<HudRow> rows{next_team_row(config, view), {"Esperando", waiting_text(config, view)}};
     if (const TeamProfile15* profile = trios_of(config, view)) add_skill_rows(rows, config, view, *profile);
-    rows.push_back({"Última volta", view.last_lap ? last_lap_text(*view.last_lap) : "nenhuma completa ainda"});
+    rows.push_back(
+        {"Última volta", view.last_lap ? last_lap_text(*view.last_lap) : "nenhuma completa ainda"});
     rows.push_back({"Média", view.last_lap ? average_text(*view.last_lap) : "—"});
     return rows;
 }
 
-std::vector<std::string> first_lap_lines(const Config& config, const RunningView& view, const MemberNames& names) {
-    const std::string input = next_action_input_label(config, config.general.active_mode, view.controller_enabled)
-                                  .value_or("o comando de Próxima Ação");
+std::vector<std::string> first_lap_lines(const Config& config, const RunningView& view,
+                                         const MemberNames& names) {
+    const std::string input =
+        next_action_input_label(config, config.general.active_mode, view.controller_enabled)
+            .value_or("o comando de Próxima Ação");
     std::vector lines{config.rotations.timer_enabled ? "2. Com os cooldowns prontos, aperte " + input
                                                      : "2. Aperte " + input};
     const TeamProfile15* profile = trios_of(config, view);
@@ -128,8 +133,9 @@ std::vector<std::string> first_lap_lines(const Config& config, const RunningView
 HudVisuals first_lap_visuals(const Config& config, const RunningView& view, HudVisuals base) {
     const auto names = names_of(config, view, view.team);
     if (!names) return base;
-    const KeyChord call_key = view.kind == RotationKind::Rotation15 ? config.rotations.trio_call_key(view.team, 0)
-                                                                    : config.rotations.pair_call_key(view.team, 0);
+    const KeyChord call_key = view.kind == RotationKind::Rotation15
+                                  ? config.rotations.trio_call_key(view.team, 0)
+                                  : config.rotations.pair_call_key(view.team, 0);
     base.detail = HudDetail::hint("Inicie a rotação para ver detalhes");
     base.status = fmt::format("Início · Time {}", view.team + 1);
     base.next_line = fmt::format("1. Deixe {} fora (tecla {})", names->first, to_string(call_key));
@@ -142,7 +148,8 @@ HudVisuals first_lap_visuals(const Config& config, const RunningView& view, HudV
 std::string rotation_title(MacroMode mode, std::string_view profile_name) {
     constexpr std::array mode_names{"Combo Simples", "2-2-2", "1,5"};
     const char* name = mode_names[std::to_underlying(mode)];
-    return profile_name.empty() ? fmt::format("Rotação {}", name) : fmt::format("{} · {}", name, profile_name);
+    return profile_name.empty() ? fmt::format("Rotação {}", name)
+                                : fmt::format("{} · {}", name, profile_name);
 }
 
 std::string format_countdown(std::uint64_t ms) {

@@ -1,5 +1,6 @@
 #include "app/sequencer/action_sequencer.hpp"
 
+#include "app/rotations/runner.hpp"
 #include "app/sequencer/combo_run.hpp"
 #include "app/sequencer/waiting.hpp"
 #include "base/log.hpp"
@@ -9,11 +10,10 @@ namespace {
 
 constexpr Logger logger{"trevale_app_lib::sequencer"};
 
-constexpr Duration rotation_refresh = 25ms;
-
 class ActionSequencer {
 public:
-    explicit ActionSequencer(SequencerContext& context) : context_(context), combo_(context) {}
+    explicit ActionSequencer(SequencerContext& context)
+        : context_(context), combo_(context), rotation_(context) {}
 
     void run() {
         while (!stopped_ && !context_.engine.shutting_down) {
@@ -33,27 +33,43 @@ private:
 
     // Does what is due. The result is how long the thread may then wait for a command.
     Duration tick() {
+        // A resync that cuts an armed action short comes before any further command.
+        do {
+            if (const auto resync = context_.shared.take_resync_request()) rotation_.start_session(*resync);
+            rotation_.tick();
+        } while (context_.shared.resync_pending());
+
         if (!rotation_active()) return combo_.tick();
         // A combo may slip in while the mode is being saved; its post-combo would stay pending for ever.
         combo_.cancel_post_combo();
-        return rotation_refresh;
+        return rotation_.receive_timeout();
     }
 
     void handle(const sequencer_command::TriggerCombo& trigger) {
-        if (!rotation_active()) combo_.trigger(trigger);
+        if (rotation_active()) {
+            rotation_.manual_request(trigger.guard);
+        } else {
+            combo_.trigger(trigger);
+        }
     }
 
-    void handle(const sequencer_command::NextRotationAction& /*request*/) {}
+    void handle(const sequencer_command::NextRotationAction& request) {
+        rotation_.manual_request(request.guard);
+    }
 
     // The next tick reads the new configuration.
     void handle(sequencer_command::ConfigChanged /*command*/) {}
 
-    void handle(sequencer_command::Reset /*command*/) { combo_.cancel_post_combo(); }
+    void handle(sequencer_command::Reset /*command*/) {
+        combo_.cancel_post_combo();
+        rotation_.reset_rotation();
+    }
 
     void handle(sequencer_command::Shutdown /*command*/) { stopped_ = true; }
 
     SequencerContext& context_;
     ComboRun combo_;
+    RotationRunner rotation_;
     bool stopped_ = false;
 };
 
