@@ -4,8 +4,9 @@ configure_file(packaging/trevale.manifest.in generated/trevale.manifest)
 set_source_files_properties(${CMAKE_BINARY_DIR}/generated/trevale.rc PROPERTIES OBJECT_DEPENDS
     "${CMAKE_BINARY_DIR}/generated/trevale.manifest;${CMAKE_SOURCE_DIR}/packaging/icons/icon.ico")
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/app/main_win.cpp)
-add_executable(trevale WIN32 app/main_win.cpp ${CMAKE_BINARY_DIR}/generated/trevale.rc)
+include(cmake/page.cmake)
+
+add_executable(trevale WIN32 app/main_win.cpp ${packaged_page} ${CMAKE_BINARY_DIR}/generated/trevale.rc)
 target_link_libraries(trevale PRIVATE app)
 target_link_options(trevale PRIVATE -municode -Wl,--stack,8388608)
 
@@ -14,4 +15,3 @@ add_custom_command(TARGET trevale POST_BUILD
     COMMAND ${CMAKE_OBJCOPY} --only-keep-debug trevale.exe trevale.debug
     COMMAND ${CMAKE_STRIP} trevale.exe
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-endif()
