@@ -57,17 +57,17 @@ function DefaultModePicker({ config, onChange, onSelectTab }: StartupOptionsProp
   const selected = config.general.active_mode;
   return (
     <>
-      <div className="grid gap-2 @min-[560px]:grid-cols-3">
+      <div className="grid gap-1.5 @min-[560px]:grid-cols-3">
         {ModeCards.map(({ mode, subtitle }) => (
           <button
             key={mode}
             type="button"
             aria-pressed={mode === selected}
-            className="inset flex flex-col gap-1 p-2.5 text-left transition-colors hover:border-white/20 aria-pressed:border-sky-400/50 aria-pressed:bg-sky-500/12 aria-pressed:ring-1 aria-pressed:ring-sky-400/30"
+            className="inset flex flex-col gap-1 px-2 py-2.5 text-left transition-colors hover:border-white/20 aria-pressed:border-sky-400/50 aria-pressed:bg-sky-500/12 aria-pressed:ring-1 aria-pressed:ring-sky-400/30"
             onClick={() => onChange(patch("general", { active_mode: mode }))}
           >
-            <span className="flex w-full items-center justify-between gap-1">
-              <strong className="text-xs text-white">{modeLabel(mode)}</strong>
+            <span className="flex w-full flex-wrap items-center justify-between gap-1">
+              <strong className="text-2xs font-bold text-white">{modeLabel(mode)}</strong>
               {readiness[mode].ready ? (
                 <Pill tone="emerald">Pronto</Pill>
               ) : (
