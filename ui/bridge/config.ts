@@ -40,6 +40,14 @@ export interface ComboAction {
   key: Chord;
 }
 
+export interface CustomAction extends ComboAction {
+  /**
+   * The page's own, and only while a typed name cannot be used: the name that steps and bindings still
+   * know the action by. The host passes over it, and refuses to save such a draft anyway.
+   */
+  last_valid_name?: string;
+}
+
 export interface NormalComboConfig {
   immediate_steps: ComboAction[];
   post_combo_steps: ComboAction[];
@@ -83,7 +91,7 @@ export interface UtilityKeysConfig {
   medicine_key: Chord;
   fulldef_key: Chord;
   revive_key: Chord;
-  custom_actions: ComboAction[];
+  custom_actions: CustomAction[];
 }
 
 export interface RarityTier {

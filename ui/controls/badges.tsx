@@ -7,6 +7,7 @@ export const TONES = {
   emerald: "border-emerald-400/25 bg-emerald-500/10 text-emerald-300",
   amber: "border-amber-400/25 bg-amber-500/10 text-amber-200",
   violet: "border-violet-400/25 bg-violet-500/10 text-violet-200",
+  cyan: "border-cyan-400/25 bg-cyan-500/10 text-cyan-200",
   rose: "border-rose-400/30 bg-rose-500/10 text-rose-200",
 };
 
@@ -31,10 +32,10 @@ export function Keycap({ children }: { children: ComponentChildren }) {
 }
 
 /** An action's key, or a warning that it has none. */
-export function ActionKey({ chord }: { chord: string }) {
+export function ActionKey({ chord, missing = "sem tecla" }: { chord: string; missing?: string }) {
   return chord.trim() ? (
     <Keycap>{chord}</Keycap>
   ) : (
-    <span className="shrink-0 text-3xs text-amber-300">sem tecla</span>
+    <span className="shrink-0 text-3xs text-amber-300">{missing}</span>
   );
 }

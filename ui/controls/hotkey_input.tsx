@@ -1,6 +1,7 @@
 import { useLayoutEffect, useRef, useState } from "preact/hooks";
 import type { Chord } from "../bridge/config";
 import { Keycap } from "./badges";
+import { RemoveButton } from "./button";
 import { chordFromKeyEvent, isModifierCode } from "./chord";
 import { isOutside, useWindowEvents } from "./listeners";
 
@@ -128,5 +129,19 @@ export function HotkeyInput({ placeholder = "Livre", onChange, ...field }: Hotke
         onChange(chord);
       }}
     />
+  );
+}
+
+interface OptionalKeyInputProps extends Omit<HotkeyInputProps, "className"> {
+  clearLabel: string;
+}
+
+/** A game key that may be left unset. It keeps its width with or without the "×", so that rows line up. */
+export function OptionalKeyInput({ clearLabel, ...input }: OptionalKeyInputProps) {
+  return (
+    <div className={`flex shrink-0 items-center gap-1 ${input.compact ? "min-w-30" : "min-w-36"}`}>
+      <HotkeyInput {...input} className="grow" />
+      {input.value && <RemoveButton label={clearLabel} onClick={() => input.onChange("")} />}
+    </div>
   );
 }

@@ -6,6 +6,7 @@ const CARD_LOOKS = {
   plain: "border-line bg-card/90",
   dashed: "border-dashed border-white/15 bg-card/50",
   danger: "border-rose-400/25 bg-rose-950/25",
+  invalid: "border-rose-400/50 bg-card/90",
   dimmed: "border-white/4 bg-card/90 opacity-75",
 };
 
@@ -122,6 +123,49 @@ export function Callout({ tone = "slate", actions, children }: CalloutProps) {
     >
       <p className="min-w-0 flex-1 basis-64">{children}</p>
       {actions && <div className="flex flex-wrap gap-2">{actions}</div>}
+    </div>
+  );
+}
+
+/** Stands in for a list that has no entries. */
+export function EmptyNote({ children }: { children: ComponentChildren }) {
+  return (
+    <p className="hint rounded-lg border border-dashed border-white/12 px-3 py-4 text-center">{children}</p>
+  );
+}
+
+/** Says what is wrong with the input above it. */
+export function ErrorLine({ children }: { children: ComponentChildren }) {
+  return children ? (
+    <p role="alert" className="text-2xs text-rose-300">
+      {children}
+    </p>
+  ) : null;
+}
+
+/** One figure under its caption. */
+export function ValueTile({
+  label,
+  help,
+  children,
+}: {
+  label: string;
+  help?: Help;
+  children: ComponentChildren;
+}) {
+  return (
+    <div
+      role="group"
+      aria-label={label}
+      className="inset flex min-w-0 flex-col justify-between gap-1 px-3 py-2"
+    >
+      <div className="flex min-h-4 items-center gap-1.5">
+        <span className="caption">{label}</span>
+        {help && <HelpPopover {...help} />}
+      </div>
+      <div className="flex items-center gap-2 text-xs font-semibold text-slate-100 tabular-nums">
+        {children}
+      </div>
     </div>
   );
 }

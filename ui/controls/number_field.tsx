@@ -8,7 +8,11 @@ interface NumberFieldProps extends Range {
   step?: number;
   /** What an empty field stands for. */
   fallback: number;
+  /** What replaces a text that is no number at all, where that differs from an empty field. */
+  unreadable?: number;
   unit?: string;
+  /** Draws it in amber: the value still has to be filled in. */
+  pending?: boolean;
   /** Of the input: its width, mostly. */
   className?: string;
   /** Commit at every keystroke, clamped, instead of only while the number is within the range. */
@@ -35,7 +39,8 @@ export function NumberField(props: NumberFieldProps) {
     if (!halfTyped) setText(String(value));
   }, [value]);
 
-  const edit = (typed: string) => {
+  const edit = (input: HTMLInputElement) => {
+    const typed = input.validity.badInput ? String(props.unreadable ?? "") : input.value;
     setText(typed);
     const number = eager ? settled(typed) : integerInRange(typed, { min, max }, toInteger);
     if (number !== null) onCommit(number);
@@ -50,7 +55,9 @@ export function NumberField(props: NumberFieldProps) {
   };
 
   return (
-    <span className="field inline-flex shrink-0 items-center gap-1 pr-2 focus-within:border-sky-400/70 focus-within:ring-2 focus-within:ring-sky-400/20">
+    <span
+      className={`field inline-flex shrink-0 items-center gap-1 pr-2 focus-within:border-sky-400/70 focus-within:ring-2 focus-within:ring-sky-400/20 ${props.pending ? "border-amber-400/50 text-amber-300" : ""}`}
+    >
       <input
         type="number"
         id={props.id}
@@ -59,8 +66,9 @@ export function NumberField(props: NumberFieldProps) {
         min={spinnerRange.min}
         max={spinnerRange.max}
         step={step}
+        placeholder={eager ? String(fallback) : undefined}
         value={text}
-        onInput={(event) => edit(event.currentTarget.value)}
+        onInput={(event) => edit(event.currentTarget)}
         onBlur={(event) => settle(event.currentTarget)}
       />
       {unit && <span className="text-2xs text-slate-500">{unit}</span>}

@@ -41,8 +41,12 @@ export function directionLabel(direction: MoveDirection, keys?: MovementKeysConf
   return keys ? `${label} (${keys[direction]})` : label;
 }
 
+export function directionArrow(direction: MoveDirection): string {
+  return DIRECTIONS[direction].arrow;
+}
+
 export function directionArrowLabel(direction: MoveDirection, keys: MovementKeysConfig): string {
-  return `${DIRECTIONS[direction].arrow} ${keys[direction]}`;
+  return `${directionArrow(direction)} ${keys[direction]}`;
 }
 
 export function compositeLabel(id: number, composites: CompositeAction[]): string {
