@@ -108,6 +108,7 @@ test("each film sends one outcome, however it ends", async () => {
   for (const [kind, end, outcome] of endings) {
     await game.focus();
     show(`film ${kind}`);
+    await expect.poll(() => overlays.zOrder()).toContain(`${filmTitle}*`);
     expect(await overlays.film()).toEqual(game.client);
     await end();
     await driver.logged(outcome);

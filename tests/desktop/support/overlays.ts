@@ -32,11 +32,14 @@ export class Overlays {
     await until(`"${title}" to go`, async () => !(await this.area(title)));
   }
 
-  /** Waits until the film has taken the foreground. Under Wine the X focus must then be brought along. */
+  /** Waits for the film and gives it the X focus, which Wine leaves behind when the foreground changes. */
   async film(): Promise<Rect> {
-    await until("the film to come to the front", async () => (await this.zOrder()).includes(`${filmTitle}*`));
     const window = await this.desktop.window(asciiPattern(filmTitle));
-    await this.desktop.xdotool("windowactivate", "--sync", window);
+    await until("the film to get the keyboard", async () => {
+      await this.desktop.xdotool("windowactivate", window);
+      const inFront = (await this.zOrder()).includes(`${filmTitle}*`);
+      return inFront && (await this.desktop.xdotool("getwindowfocus").catch(() => "")) === window;
+    });
     return this.desktop.geometry(window);
   }
 

@@ -1,0 +1,120 @@
+import { expect, test } from "vitest";
+
+import { hudTitle, indicatorTitle, Overlays } from "./support/overlays.ts";
+import { gameTitle, type PracticeWindow } from "./support/practice_window.ts";
+import { targetsGame } from "./support/program.ts";
+import { startWithWebView } from "./support/settings.ts";
+import { Stage } from "./support/stage.ts";
+import { until } from "./support/wait.ts";
+
+const stage = new Stage();
+
+const rotation = `${targetsGame}
+[general]
+active_mode = "rotation_222"
+[utility_keys]
+combo_key = "R"
+[bindings.hotkeys]
+primary_action = "F1"
+[rotations]
+active_profile_222 = "padrao-222"
+[rotations.indicator]
+locked = false
+[[rotations.profiles_222]]
+id = "padrao-222"
+`;
+
+// Wine's notification area is a window, and takes the focus when the program's icon appears in it.
+async function focusAfterStart(game: PracticeWindow): Promise<void> {
+  await stage.desktop.window("Wine System Tray");
+  await game.focus();
+}
+
+function offsetIn(game: PracticeWindow, overlays: Overlays, title: string) {
+  return async () => {
+    const area = await overlays.area(title);
+    return area && [area.x - game.client.x, area.y - game.client.y];
+  };
+}
+
+test("the display follows the game, hides with it and stays directly above it", async () => {
+  const overlays = new Overlays(stage.desktop);
+  const game = await stage.openWindow();
+  await stage.start({ config: targetsGame });
+  await focusAfterStart(game);
+  const offset = offsetIn(game, overlays, hudTitle);
+  const stacked = async () =>
+    (await overlays.zOrder()).filter((title) => /^(Trevale HUD|PokeAlliance|Editor)\*?$/.test(title));
+  await expect.poll(offset).toEqual([210, 30]);
+  await expect.poll(stacked).toEqual([hudTitle, `${gameTitle}*`]);
+
+  await game.move({ x: 420, y: 260 });
+  await expect.poll(offset).toEqual([210, 30]);
+
+  const editor = await stage.openWindow("Editor", { x: 700, y: 200, width: 500, height: 400 });
+  await expect.poll(stacked).toEqual(["Editor*", hudTitle, gameTitle]);
+  await game.focus();
+  await expect.poll(stacked).toEqual([hudTitle, `${gameTitle}*`, "Editor"]);
+  await editor.close();
+
+  await game.command("minimize");
+  await overlays.gone(hudTitle);
+  await game.command("restore");
+  await expect.poll(offset).toEqual([210, 30]);
+  await game.close();
+  await overlays.gone(hudTitle);
+});
+
+test("each button works, and dragged overlays are where they were left after a restart", async () => {
+  const { desktop } = stage;
+  const overlays = new Overlays(desktop);
+  const game = await stage.openWindow();
+  const { program, runtime } = await startWithWebView(stage, { config: rotation });
+  await focusAfterStart(game);
+  const height = async () => (await overlays.shown(hudTitle)).height;
+
+  const light = await overlays.shown(indicatorTitle);
+  await until("the shortcut to be taken", async () => {
+    await desktop.press("F1");
+    return program.records("HOTKEY_TRIGGER").length > 0;
+  });
+  await expect
+    .poll(async () => {
+      // The button is dimmed until the rotation runs.
+      const [x, y] = await overlays.button("expand");
+      return overlays.pixel(x, y - 8);
+    })
+    .toBe("222C3E");
+  const compact = await height();
+  await overlays.clickButton("expand");
+  await expect.poll(height).toBeGreaterThan(compact);
+  await expect.poll(() => program.savedConfig()).toContain("hud_expanded = true");
+
+  // The controller's icon goes from amber, for switched on but unplugged, to grey.
+  const [padX, padY] = await overlays.button("controller");
+  const padColour = () => overlays.pixel(padX, padY - 5);
+  await expect.poll(padColour).toBe("F59E0B");
+  await overlays.clickButton("controller");
+  await expect.poll(padColour).toBe("64748B");
+
+  await overlays.pull(hudTitle, await overlays.button("drag"), -150, 90);
+  await overlays.release();
+  await overlays.pull(indicatorTitle, [light.x + 17, light.y + 17], 100, 120);
+  await overlays.release();
+  await expect.poll(() => program.savedConfig()).toMatch(/offset_x = 100\s+offset_y = 40/);
+  expect(await overlays.zOrder()).toContain(`${gameTitle}*`);
+  expect(game.saw()).not.toContain("left");
+  await desktop.screenshot("rotation-over-the-game", game.client);
+
+  await overlays.clickButton("settings");
+  await runtime.drawnView();
+  await game.focus();
+  await overlays.clickButton("close");
+  expect(await program.exited).toBe(0);
+  expect(program.logFiles()).toContain("source=HUD");
+
+  await game.move({ x: 300, y: 200 });
+  await stage.start({ dataDir: program.dataDir });
+  await expect.poll(offsetIn(game, overlays, hudTitle)).toEqual([60, 120]);
+  await expect.poll(offsetIn(game, overlays, indicatorTitle)).toEqual([512 + 100 - 17, 384 + 40 - 17]);
+});
