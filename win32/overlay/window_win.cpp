@@ -7,18 +7,19 @@
 #include <utility>
 
 #include "win32/overlay/stacking.hpp"
+#include "win32/window_id_win.hpp"
 
 namespace trevale {
 namespace {
 
 std::optional<StackedWindow> window_above(WindowId below) {
-    HWND window = GetWindow(std::bit_cast<HWND>(below), GW_HWNDPREV);
+    HWND window = GetWindow(to_hwnd(below), GW_HWNDPREV);
     if (window == nullptr) return std::nullopt;
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
     std::array<wchar_t, 64> class_name{};
     GetClassNameW(window, class_name.data(), class_name.size());
-    return StackedWindow{.id = std::bit_cast<WindowId>(window),
+    return StackedWindow{.id = to_window_id(window),
                          .class_name = class_name.data(),
                          .in_this_process = process == GetCurrentProcessId(),
                          .topmost = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0};
@@ -89,7 +90,7 @@ void OverlayWindow::place_overlay(FocusState focus) const {
         case Stacking::Kind::Unchanged: break;
         case Stacking::Kind::Topmost: return insert_after(HWND_TOPMOST);
         case Stacking::Kind::AboveOrdinaryWindows: return insert_after(HWND_NOTOPMOST);
-        case Stacking::Kind::BelowNeighbour: return insert_after(std::bit_cast<HWND>(stacking.neighbour));
+        case Stacking::Kind::BelowNeighbour: return insert_after(to_hwnd(stacking.neighbour));
     }
 }
 

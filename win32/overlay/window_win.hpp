@@ -21,7 +21,7 @@ Point message_point(LPARAM lparam);
 // start of a drag whose press had to wait for a paint.
 Point message_cursor();
 
-// A frameless window over the game. No call activates it. Failures to move, show or stack it are ignored:
+// A frameless window over the game. No method activates it. Failures to move, show or stack it are ignored:
 // an overlay out of place is no reason to stop the macro.
 class OverlayWindow {
 public:
