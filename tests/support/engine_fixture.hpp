@@ -88,7 +88,7 @@ private:
     CalibrationResult calibration_;
 };
 
-struct SimulatedWindow {
+struct WatchedWindow {
     SimulatedDesktop* desktop = nullptr;
     WindowId id{};
 
@@ -187,8 +187,8 @@ public:
     AppPaths paths{folder.path(), folder / "trevale.toml", folder / "logs"};
     LogCapture log;
     SimulatedDesktop desktop;
-    SimulatedWindow game{&desktop, desktop.open_window()};
-    SimulatedWindow other{&desktop, desktop.open_window({"Notas", "Notepad", "C:\\notepad.exe", 5000})};
+    WatchedWindow game{&desktop, desktop.open_window()};
+    WatchedWindow other{&desktop, desktop.open_window({"Notas", "Notepad", "C:\\notepad.exe", 5000})};
     ShellRecorder shell;
     Config config = playable_config();
     std::optional<std::string> startup_warning;

@@ -14,7 +14,7 @@ test::SimulatedHost* simulated = nullptr;
 host::MessagePump* pump = nullptr;
 Sender<host::Task> message_queue;
 
-void destroy_window(test::SimulatedWindow& window) {
+void destroy_window(test::SimulatedWebWindow& window) {
     if (std::exchange(window.open, false)) window.events.destroyed();
 }
 
@@ -54,7 +54,7 @@ void MessagePump::stop() {
 }
 
 struct WebWindow::Native {
-    test::SimulatedWindow& window;
+    test::SimulatedWebWindow& window;
 };
 
 WebWindow::WebWindow(std::shared_ptr<Native> native) : native_(std::move(native)) {}

@@ -13,7 +13,7 @@
 
 namespace trevale::test {
 
-struct SimulatedWindow {
+struct SimulatedWebWindow {
     host::WindowOptions options;
     host::WebWindow::Events events;
     host::WebWindow::ProcessFailed process_failed;
@@ -38,7 +38,7 @@ public:
     void on_main_thread(host::Task task);
 
     // These act on the newest window.
-    SimulatedWindow& window() { return windows.back(); }
+    SimulatedWebWindow& window() { return windows.back(); }
     void send(std::string message, std::string_view source = host::page_origin);
     // The reply to a command, or the empty text while there is none.
     std::string invoke(std::string_view command, std::string_view arguments = "{}");
@@ -47,8 +47,8 @@ public:
 
     void choose_tray_item(std::string_view text);
 
-    std::deque<SimulatedWindow> windows;  // all that were ever created
-    WindowId window_handle{};             // the one that they all report
+    std::deque<SimulatedWebWindow> windows;  // all that were ever created
+    WindowId window_handle{};                // the one that they all report
     bool web_view_installed = true;
     std::optional<host::TrayIcon::Options> tray;
     std::optional<int> exit_code;

@@ -1,5 +1,6 @@
 #include "tests/support/simulated_shell.hpp"
 
+#include "win32/instance.hpp"
 #include "win32/shell.hpp"
 #include "win32/shell_calls.hpp"
 #include "win32/webview_guard/processes.hpp"
@@ -36,6 +37,22 @@ std::int64_t shell_open(std::string_view target) {
 
 bool is_process_elevated() {
     return simulated_shell().elevated;
+}
+
+Win32Result<ExitEvent> ExitEvent::create(std::string_view /*name*/) {
+    return win32_failure(Win32Error::Api{"CreateEventW", "sem outros processos"});
+}
+
+bool ExitEvent::wait() const {
+    return false;
+}
+
+Win32Result<> block_keyboard_menu(WindowId /*window*/) {
+    return {};
+}
+
+bool is_in_modal_loop() {
+    return simulated_shell().in_modal_loop;
 }
 
 std::vector<ProcessEntry> list_processes() {

@@ -16,6 +16,8 @@ struct SimulatedShell {
 
     std::int64_t open_code = 42;
     bool elevated = false;
+    // The player is dragging the settings window.
+    bool in_modal_loop = false;
 
     // Each question's text, opened address and proposed file name, in order.
     std::vector<std::string> shown;

@@ -5,7 +5,13 @@ const items = ["settings", "controller", "quit"] as const;
 
 /** Wine shows the notification area as a small window, with the program's icon first. */
 export async function clickTrayIcon(desktop: Desktop, button: "left" | "right" = "left"): Promise<void> {
-  const { x, y } = await desktop.geometry(await desktop.window("Wine System Tray"));
+  const tray = await desktop.window("Wine System Tray");
+  // It starts in the corner where new windows open over it.
+  const { x, y } = await until("the tray to move aside", async () => {
+    const area = await desktop.geometry(tray);
+    if (area.x < 1600) await desktop.xdotool("windowmove", tray, 1700, 900);
+    return area.x >= 1600 && area;
+  });
   await desktop.click(x + 10, y + 10, button);
 }
 

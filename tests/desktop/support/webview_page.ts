@@ -63,9 +63,8 @@ export class WebView {
   readonly escaped: string[] = [];
   /** The page's uncaught exceptions and console errors, policy violations among them. */
   readonly errors: string[] = [];
-  /** While set, the page's messages are lost. */
-  muted = false;
 
+  private frozen = false;
   private session!: CDPSession;
   private heartbeat?: NodeJS.Timeout;
   private readonly watchers = new Set<(message: HostMessage) => void>();
@@ -120,6 +119,12 @@ export class WebView {
   watch(watcher: (message: HostMessage) => void): () => void {
     this.watchers.add(watcher);
     return () => this.watchers.delete(watcher);
+  }
+
+  /** From now on nothing is heard from the page, as when its process hangs. */
+  freeze(): void {
+    this.frozen = true;
+    clearInterval(this.heartbeat);
   }
 
   /** Reports a COREWEBVIEW2_PROCESS_FAILED_KIND. */
@@ -189,7 +194,7 @@ export class WebView {
 
   private forward(payload: string): void {
     const { source, json } = JSON.parse(payload) as { source: string; json: string };
-    if (this.muted) return;
+    if (this.frozen) return;
     this.commands.push(String((JSON.parse(json) as { command?: unknown } | null)?.command));
     void this.raise({ type: "message", source, json });
   }
