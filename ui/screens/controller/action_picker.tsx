@@ -10,7 +10,7 @@ import { bindingActionEquals, isGlobalBindable } from "../../vocabulary/labels";
 import { type Choice, choiceSections, duplicateHint } from "./action_choices";
 import { BUTTONS } from "./buttons";
 import { effectiveActions } from "./mappings";
-import { keepInView, pickerPlacement } from "./picker_placement";
+import { keepInView, pickerPlacement, POINTER_PLACES } from "./picker_placement";
 
 interface ActionPickerProps {
   button: ControllerButton;
@@ -49,7 +49,8 @@ export function ActionPicker(props: ActionPickerProps) {
       style={placement}
     >
       <span
-        className={`absolute size-3 rotate-45 border-white/15 bg-slate-900 ${pointerSide} ${placement.top ? "top-6" : "bottom-6"}`}
+        className={`absolute size-3 rotate-45 border-white/15 bg-slate-900 ${pointerSide}`}
+        style={POINTER_PLACES[placement.top ? "top" : "bottom"]}
       />
       <div className="flex items-start justify-between gap-2 pl-1.5">
         <div className="min-w-0">

@@ -19,6 +19,12 @@ export function pickerPlacement(anchor: Point): Partial<Record<"left" | "right" 
   };
 }
 
+/** The pointer stays level with the button when the picker is nudged. */
+export const POINTER_PLACES = {
+  top: { top: "clamp(12px, 26px - var(--nudge), 100% - 24px)" },
+  bottom: { bottom: "clamp(12px, 39px + var(--nudge), 100% - 24px)" },
+};
+
 /** The picker is nearly as large as a small window, so it is nudged back where the screen would cut it off. */
 export function keepInView(picker: HTMLElement): void {
   const view = picker.closest("main")?.getBoundingClientRect();
@@ -29,5 +35,7 @@ export function keepInView(picker: HTMLElement): void {
   const box = picker.getBoundingClientRect();
   const nudge = (start: "left" | "top", end: "right" | "bottom") =>
     clamp(0, { min: view[start] + VIEW_MARGIN_PX - box[start], max: view[end] - VIEW_MARGIN_PX - box[end] });
-  picker.style.translate = `${Math.round(nudge("left", "right"))}px ${Math.round(nudge("top", "bottom"))}px`;
+  const down = `${Math.round(nudge("top", "bottom"))}px`;
+  picker.style.translate = `${Math.round(nudge("left", "right"))}px ${down}`;
+  picker.style.setProperty("--nudge", down);
 }

@@ -81,9 +81,10 @@ export function CapturePanel({
             />
             <ul className="flex flex-col gap-1.5">
               {SLOTS.map((slot) => (
-                <li className="inset flex items-center justify-between gap-2 py-1.5 pr-1.5 pl-3 text-xs font-semibold text-slate-200">
+                <li className="inset flex flex-wrap items-center justify-between gap-2 py-1.5 pr-1.5 pl-3 text-xs font-semibold text-slate-200">
                   {slotName} {slot + 1}
                   <OptionalKeyInput
+                    compact
                     placeholder="Vazio"
                     clearLabel="Limpar slot"
                     value={config.capture[field][slot]}
