@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/engine/input_loop/input_loop.hpp"
 #include "base/log.hpp"
 #include "win32/key_sender/shut_off.hpp"
 #include "win32/shell.hpp"
@@ -92,6 +93,11 @@ Win32Result<> EngineHandle::start_loops(bool copy_aside_first, CoordinatorChanne
     auto hud = HudHandle::spawn(build_hud_state(*state_.config.load(), tracker_->snapshot(), status()),
                                 senders_.hud_requests);
     if (!hud) return std::unexpected(hud.error());
+
+    const InputContext input{state_, *tracker_, *key_sender_, *dispatcher_, senders_.mode_cycle_requests};
+    auto started = keep(input_thread_, spawn_thread("trevale-input-250hz", [input] { run_input_loop(input); }));
+    if (!started) return started;
+
     CoordinatorContext coordinator{state_,  shell_,       status(),        *store_,
                                    *hooks_, *dispatcher_, std::move(*hud), std::move(inbox)};
 

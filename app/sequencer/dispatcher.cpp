@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/sequencer/action_sequencer.hpp"
+#include "app/sequencer/instant_actions.hpp"
 #include "win32/worker.hpp"
 
 namespace trevale {
@@ -45,6 +46,15 @@ Win32Result<std::unique_ptr<ActionDispatcher>> ActionDispatcher::spawn(
         [context = std::move(sequencer)]() mutable { run_action_sequencer(std::move(context)); });
     if (!sequencer_thread) return std::unexpected(sequencer_thread.error());
     dispatcher->sequencer_thread_ = std::move(*sequencer_thread);
+
+    InstantContext instant{
+        {engine, tracker, key_sender, shared, shared.instant_generation, std::move(*instant_waiter)},
+        std::move(instant_commands.receiver),
+        dispatcher->sequencer_};
+    auto instant_thread =
+        spawn_thread("trevale-instant-actions", [context = std::move(instant)] { run_instant_actions(context); });
+    if (!instant_thread) return std::unexpected(instant_thread.error());
+    dispatcher->instant_thread_ = std::move(*instant_thread);
 
     return dispatcher;
 }

@@ -1,6 +1,9 @@
 #include "app/sequencer/shared.hpp"
 
+#include <algorithm>
 #include <utility>
+
+#include "base/saturating.hpp"
 
 namespace trevale {
 namespace {
@@ -41,6 +44,14 @@ std::optional<ResyncRequest> SequencerShared::take_resync_request() {
 bool SequencerShared::resync_pending() const {
     const std::scoped_lock lock(mutex_);
     return resync_request_.has_value();
+}
+
+void SequencerShared::hold_lure(std::uint64_t ms) {
+    lure_hold_until_ms_ = std::max(lure_hold_until_ms_.load(), saturating_add(now_ms(), ms));
+}
+
+bool SequencerShared::lure_is_held_back() const {
+    return sequence_running || now_ms() < lure_hold_until_ms_;
 }
 
 }  // namespace trevale

@@ -40,18 +40,23 @@ public:
     std::optional<ResyncRequest> take_resync_request();
     bool resync_pending() const;
 
+    // Keeps the lure off the mouse for at least that long. Only the instant thread calls it.
+    void hold_lure(std::uint64_t ms);
+    // Whether the lure must wait, for that hold or for a sequence that is being sent.
+    bool lure_is_held_back() const;
+
     // Raising one cancels everything that its thread has queued or under way.
     std::atomic<std::uint64_t> sequencer_generation = 0;
     std::atomic<std::uint64_t> instant_generation = 0;
 
     std::atomic<bool> lure_active = false;
-    std::atomic<std::uint64_t> lure_hold_until_ms = 0;  // no lure step before this; only ever raised
     std::atomic<bool> sequence_running = false;         // a combo or a rotation action is being sent
     std::atomic<bool> post_combo_pending = false;
     SnapshotCell<RotationTelemetry> telemetry;
 
 private:
     const Instant time_base_ = Clock::now();
+    std::atomic<std::uint64_t> lure_hold_until_ms_ = 0;
 
     mutable std::mutex mutex_;
     std::optional<ResyncRequest> resync_request_;

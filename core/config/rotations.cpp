@@ -32,6 +32,11 @@ SupportKeys select_support_keys(MacroMode mode, const RotationSupport222& suppor
     return mode == MacroMode::Rotation15 ? pick(support_15) : pick(support_222);
 }
 
+std::optional<KeyChord> RotationsConfig::slot_call_key(std::size_t slot) const {
+    if (slot < 1 || slot > call_keys.size()) return std::nullopt;
+    return call_keys[slot - 1];
+}
+
 KeyChord RotationsConfig::pair_call_key(std::size_t pair, std::size_t member) const {
     return call_keys[(pair * 2 + member) % party_size];
 }

@@ -99,6 +99,8 @@ struct RotationsConfig {
     RotationSupport222 support_222;
     RotationSupport15 support_15;
 
+    // The party slot counts from 1; none for a slot that does not exist.
+    std::optional<KeyChord> slot_call_key(std::size_t slot) const;
     // Member 0 is the tank, 1 the secondary.
     KeyChord pair_call_key(std::size_t pair, std::size_t member) const;
     // Position 0 is the opener, 1 the middle, 2 the finisher.

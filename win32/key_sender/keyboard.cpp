@@ -152,6 +152,11 @@ Win32Result<> send_chord(KeyChord chord, DeliveryMode mode, Stroke stroke) {
     return window ? send_background(keys.all(), *window, stroke) : send_focused(keys.all(), stroke);
 }
 
+void abandon_key(KeyCode key, DeliveryMode mode) {
+    KeyStatus held = KeyStatus::Held;
+    held_keys.of(key_code_to_vk(key), mode).compare_exchange_strong(held, KeyStatus::Abandoned);
+}
+
 }  // namespace
 
 Win32Result<> send_key_transition(KeyCode key, DeliveryMode mode, Stroke stroke) {
@@ -166,11 +171,6 @@ Win32Result<> release_chord(KeyChord chord, DeliveryMode mode) {
     auto released = send_chord(chord, mode, Stroke::Up);
     if (!released) abandon_key(chord.key, mode);
     return released;
-}
-
-void abandon_key(KeyCode key, DeliveryMode mode) {
-    KeyStatus held = KeyStatus::Held;
-    held_keys.of(key_code_to_vk(key), mode).compare_exchange_strong(held, KeyStatus::Abandoned);
 }
 
 bool is_key_held_by_macro(KeyCode key, DeliveryMode mode) {

@@ -19,12 +19,9 @@ Win32Result<> send_key_transition(KeyCode key, DeliveryMode mode, Stroke stroke)
 
 // A press that fails half-way is undone.
 Win32Result<> press_chord(KeyChord chord, DeliveryMode mode);
-// Nobody tries a chord's key-up twice, so a failure abandons its key.
+// Nobody tries a chord's key-up twice, so after a failure its key may be pressed again. It is still
+// remembered for `release_all_held_keys`.
 Win32Result<> release_chord(KeyChord chord, DeliveryMode mode);
-
-// Gives up on a key whose key-up was refused. It may be pressed again, and `release_all_held_keys` still
-// remembers it.
-void abandon_key(KeyCode key, DeliveryMode mode);
 
 bool is_key_held_by_macro(KeyCode key, DeliveryMode mode);
 

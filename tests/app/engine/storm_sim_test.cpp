@@ -34,7 +34,14 @@ Config stormy_config() {
     config.rotations.profiles_222.emplace_back();
     config.rotations.profiles_15.emplace_back();
     config.rotations.timer_enabled = false;
-    config.bindings.global_actions[ControllerButton::A] = controller_action::CallPokemon{2};
+    config.capture.special_balls = {chord("Shift+B")};
+    config.capture.mouse_balls = {chord("N")};
+    config.bindings.global_actions.insert({{ControllerButton::A, controller_action::CallPokemon{2}},
+                                           {ControllerButton::B, controller_action::Capture{}},
+                                           {ControllerButton::X, controller_action::ChangeTarget{}},
+                                           {ControllerButton::Y, controller_action::NormalCombo{}},
+                                           {ControllerButton::Lb, controller_action::LureToggle{}},
+                                           {ControllerButton::Rb, controller_action::Composite{1}}});
     return config;
 }
 
@@ -45,6 +52,7 @@ protected:
 
     void player_step() {
         constexpr std::array shortcuts{"F1", "F1", "F1", "F1", "F2", "F3", "F4", "F5", "F6"};
+        if (below(3) == 0) move_controller();
         const auto roll = below(100);
         if (roll < 50) {
             perform(shortcuts[below(shortcuts.size())]);
@@ -58,9 +66,7 @@ protected:
             perform("minimise game");
         } else if (roll < 84) {
             perform(roll < 81 ? "hold Shift" : "release Shift");
-        } else if (roll < 93) {
-            move_controller();
-        } else {
+        } else if (roll < 91) {
             // Refuses the next few sends, wholly or in part.
             desktop.accept_only({below(3), below(2), below(3)});
         }
@@ -68,10 +74,10 @@ protected:
 
     void move_controller() {
         GamepadState pad;
-        pad.buttons = below(2) == 0 ? button_bit(ControllerButton::A) : 0;
+        pad.buttons = button_bit(controller_buttons[below(8)]);
         pad.thumb_lx = static_cast<std::int16_t>((static_cast<int>(below(3)) - 1) * 30000);
         pad.thumb_ly = static_cast<std::int16_t>((static_cast<int>(below(3)) - 1) * 30000);
-        desktop.set_pad(below(5) == 0 ? std::nullopt : std::optional(pad));
+        desktop.set_pad(below(15) == 0 ? std::nullopt : std::optional(pad));
     }
 
     // On a thread of its own, so that its saves race with the player's shortcuts.
