@@ -95,7 +95,8 @@ Win32Result<> EngineHandle::start_loops(bool copy_aside_first, CoordinatorChanne
     if (!hud) return std::unexpected(hud.error());
 
     const InputContext input{state_, *tracker_, *key_sender_, *dispatcher_, senders_.mode_cycle_requests};
-    auto started = keep(input_thread_, spawn_thread("trevale-input-250hz", [input] { run_input_loop(input); }));
+    auto started =
+        keep(input_thread_, spawn_thread("trevale-input-250hz", [input] { run_input_loop(input); }));
     if (!started) return started;
 
     CoordinatorContext coordinator{state_,  shell_,       status(),        *store_,

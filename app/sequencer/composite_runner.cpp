@@ -90,7 +90,8 @@ void CompositeRunner::run_composite_steps() {
         } else if (++run_->next_index < run_->prepared.steps.size()) {
             run_->next_due = now + run_->prepared.steps[run_->next_index].delay;
         } else {
-            logger.info("ação composta concluída", {{"event", "COMPOSITE_FINISHED"}, {"composite_id", run_->id}});
+            logger.info("ação composta concluída",
+                        {{"event", "COMPOSITE_FINISHED"}, {"composite_id", run_->id}});
             run_.reset();
         }
     }
@@ -111,16 +112,18 @@ std::optional<std::string_view> CompositeRunner::play_next_step(const CompositeR
     }
 
     const PreparedStep& step = run.prepared.steps[run.next_index];
-    if (std::visit([&](const auto& input) { return send_step(input, sender); }, step.input)) return std::nullopt;
+    if (std::visit([&](const auto& input) { return send_step(input, sender); }, step.input))
+        return std::nullopt;
     log_discard("passo de composta não enviado: cancelando sequência", run.id, "send_failed");
     return "send_failed";
 }
 
 void CompositeRunner::cancel_composite(std::string_view reason) {
     if (!run_) return;
-    logger.info(
-        "ação composta cancelada",
-        {{"event", "COMPOSITE_CANCELLED"}, {"composite_id", run_->id}, {"name", run_->name}, {"reason", reason}});
+    logger.info("ação composta cancelada", {{"event", "COMPOSITE_CANCELLED"},
+                                            {"composite_id", run_->id},
+                                            {"name", run_->name},
+                                            {"reason", reason}});
     run_.reset();
 }
 

@@ -15,9 +15,9 @@ PreparedSteps prepare_steps(const CompositeAction& composite, const Config& conf
 
     const auto add = [&](auto input) {
         const FineTuningConfig& tuning = config.fine_tuning;
-        const std::uint64_t delay_ms = prepared.steps.empty()
-                                           ? waited_ms.value_or(0)
-                                           : std::max(tuning.key_hold_ms, waited_ms.value_or(tuning.step_gap_ms));
+        const std::uint64_t delay_ms =
+            prepared.steps.empty() ? waited_ms.value_or(0)
+                                   : std::max(tuning.key_hold_ms, waited_ms.value_or(tuning.step_gap_ms));
         prepared.steps.push_back({from_ms(delay_ms), input});
         waited_ms.reset();
     };

@@ -51,8 +51,8 @@ Win32Result<std::unique_ptr<ActionDispatcher>> ActionDispatcher::spawn(
         {engine, tracker, key_sender, shared, shared.instant_generation, std::move(*instant_waiter)},
         std::move(instant_commands.receiver),
         dispatcher->sequencer_};
-    auto instant_thread =
-        spawn_thread("trevale-instant-actions", [context = std::move(instant)] { run_instant_actions(context); });
+    auto instant_thread = spawn_thread("trevale-instant-actions",
+                                       [context = std::move(instant)] { run_instant_actions(context); });
     if (!instant_thread) return std::unexpected(instant_thread.error());
     dispatcher->instant_thread_ = std::move(*instant_thread);
 

@@ -124,7 +124,8 @@ private:
         if (!sender.is_focused() || config->guild_daily != daily || !sender.has_size(daily.client_size)) {
             logger.debug("confirmação do Guild Daily cancelada após mudança de janela ou calibração");
         } else if (sender.click(daily.confirm_pos, ClickButton::Left)) {
-            logger.info("Guild Daily: renovar e confirmar enviados", {{"event", "GUILD_DAILY"}, {"clicks", 2}});
+            logger.info("Guild Daily: renovar e confirmar enviados",
+                        {{"event", "GUILD_DAILY"}, {"clicks", 2}});
         }
     }
 
@@ -145,12 +146,14 @@ private:
         notice_cancellation();
         if (!message.guard) return;
         if (!context_.target_focus_state(*message.guard)) {
-            logger.debug(
-                "comando instantâneo descartado: janela-alvo perdida ou geração cancelada",
-                {{"event", "INSTANT_DISCARD"}, {"command", debug_text(message.command)}, {"reason", "no_delivery"}});
+            logger.debug("comando instantâneo descartado: janela-alvo perdida ou geração cancelada",
+                         {{"event", "INSTANT_DISCARD"},
+                          {"command", debug_text(message.command)},
+                          {"reason", "no_delivery"}});
             return;
         }
-        logger.trace("", {{"event", "INSTANT_DISPATCH"}, {"queue_us", (Clock::now() - message.sent_at) / 1us}});
+        logger.trace("",
+                     {{"event", "INSTANT_DISPATCH"}, {"queue_us", (Clock::now() - message.sent_at) / 1us}});
         const auto config = context_.engine.config.load();
         const InstantSender sender{context_, *config, *message.guard};
         std::visit([&](const auto& action) { act(action, sender); }, message.command);
@@ -175,7 +178,8 @@ private:
 
     void act(command::LureStep step, const InstantSender& sender) const {
         const SequencerShared& shared = context_.shared;
-        if (!shared.lure_active || shared.lure_is_held_back() || !lure_point_usable(step.target, sender)) return;
+        if (!shared.lure_active || shared.lure_is_held_back() || !lure_point_usable(step.target, sender))
+            return;
         const LureConfig& lure = sender.config.lure;
         if (lure.use_left_click) {
             sender.click(step.target, ClickButton::Left);
@@ -197,7 +201,8 @@ private:
 
     void act(command::CaptureMouse capture, const InstantSender& sender) {
         if (!lure_point_usable(capture.target, sender)) {
-            log_discard("captura com mouse descartada: ponto inválido ou jogo sem foco", "capture_point_invalid");
+            log_discard("captura com mouse descartada: ponto inválido ou jogo sem foco",
+                        "capture_point_invalid");
             return;
         }
         const BallKeys& balls = sender.config.capture.mouse_balls;
@@ -245,8 +250,9 @@ private:
     static void act(command::TapKey tap, const InstantSender& sender) { sender.tap(tap.chord); }
 
     // These only wake the loop, which has dealt with them by now.
-    static void act(std::variant<command::CancelComposite, command::CancelLure, command::Shutdown> /*command*/,
-                    const InstantSender& /*sender*/) {}
+    static void act(
+        std::variant<command::CancelComposite, command::CancelLure, command::Shutdown> /*command*/,
+        const InstantSender& /*sender*/) {}
 
     const InstantContext& context_;
     std::uint64_t seen_generation_ = context_.generation;

@@ -34,7 +34,8 @@ bool InstantSender::tap(KeyChord chord) const {
                       {"key", debug_text(chord)},
                       {"err", busy ? "InputBusy" : "InputCancelled"}});
     } else {
-        logger.warn("falha ao enviar ação instantânea", {{"key", debug_text(chord)}, {"err", tapped.error()}});
+        logger.warn("falha ao enviar ação instantânea",
+                    {{"key", debug_text(chord)}, {"err", tapped.error()}});
         context.report_discard(ActionError::SendFailed);
     }
     return false;

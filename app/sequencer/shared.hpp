@@ -50,7 +50,7 @@ public:
     std::atomic<std::uint64_t> instant_generation = 0;
 
     std::atomic<bool> lure_active = false;
-    std::atomic<bool> sequence_running = false;         // a combo or a rotation action is being sent
+    std::atomic<bool> sequence_running = false;  // a combo or a rotation action is being sent
     std::atomic<bool> post_combo_pending = false;
     SnapshotCell<RotationTelemetry> telemetry;
 

@@ -112,12 +112,16 @@ bool Parker::park(std::optional<Duration> timeout) const {
     return std::exchange(state_->signalled, false);
 }
 
+struct WaitableTimer::State {
+    Parker parker;
+};
+
 Win32Result<WaitableTimer> WaitableTimer::create() {
-    return WaitableTimer(nullptr);
+    return WaitableTimer(std::make_shared<State>());
 }
 
 Win32Result<> WaitableTimer::sleep(Duration duration) const {
-    sleep_for(duration);
+    if (duration > 0ns) state_->parker.park(duration);
     return {};
 }
 

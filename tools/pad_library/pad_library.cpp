@@ -27,8 +27,8 @@ struct PadFile {
 
 // The view lasts as long as the process. Null without the file.
 PadFile* map_pad_file() {
-    HANDLE file = CreateFileW(L"C:\\pad.bin", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE file = CreateFileW(L"C:\\pad.bin", GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return nullptr;
     HANDLE mapping = CreateFileMappingW(file, nullptr, PAGE_READWRITE, 0, sizeof(PadFile), nullptr);
     void* view = MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0);

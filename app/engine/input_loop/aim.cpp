@@ -23,7 +23,9 @@ std::optional<Point> tile_point(TileStep step, int distance, const CalibrationCo
 }  // namespace
 
 TileStep TileStep::of(DirectionMask mask) {
-    const auto held = [mask](MoveDirection direction) { return (mask & direction_bit(direction)) != 0 ? 1 : 0; };
+    const auto held = [mask](MoveDirection direction) {
+        return (mask & direction_bit(direction)) != 0 ? 1 : 0;
+    };
     return {held(MoveDirection::Right) - held(MoveDirection::Left),
             held(MoveDirection::Down) - held(MoveDirection::Up)};
 }

@@ -52,8 +52,8 @@ private:
 class LureFollow {
 public:
     // A new direction is answered at once, the same one every `interval`.
-    std::optional<Point> next_click(DirectionMask mask, const CalibrationConfig& calibration, Duration interval,
-                                    Instant now);
+    std::optional<Point> next_click(DirectionMask mask, const CalibrationConfig& calibration,
+                                    Duration interval, Instant now);
 
 private:
     TileStep last_step_;

@@ -23,13 +23,15 @@ std::optional<AimKind> available_aim(const ControllerAction& action, const Confi
 
 }  // namespace
 
-DirectionMask Controller::process(const GamepadState& raw, const Config& config, const TargetSnapshot& target) {
+DirectionMask Controller::process(const GamepadState& raw, const Config& config,
+                                  const TargetSnapshot& target) {
     const PadSnapshot previous = std::exchange(pad_, pad_.after(raw, config.general.deadzone_move));
     steer_aim(config, target.focus);
 
     const MacroMode mode = config.general.active_mode;
-    const DirectionMask walking =
-        aim_.is_busy() ? 0 : config.bindings.held_move_directions(mode, pad_.pad, pad_.left_stick, pad_.right_stick);
+    const DirectionMask walking = aim_.is_busy() ? 0
+                                                 : config.bindings.held_move_directions(
+                                                       mode, pad_.pad, pad_.left_stick, pad_.right_stick);
     const bool standing = walking == 0 && movement_.is_empty();
 
     for (const ControllerButton button : controller_buttons) {
@@ -74,7 +76,8 @@ void Controller::fire(AimResult result) {
     if (result.kind == AimKind::Capture) {
         result.point ? dispatcher.capture_mouse(*result.point) : dispatcher.capture_special();
     } else {
-        result.point ? dispatcher.change_target_directional(*result.point) : dispatcher.change_target_normal();
+        result.point ? dispatcher.change_target_directional(*result.point)
+                     : dispatcher.change_target_normal();
     }
 }
 
@@ -84,21 +87,22 @@ void Controller::dispatch(const ControllerAction& action, const Config& config) 
     const auto tap_if_set = [&](std::optional<KeyChord> chord) {
         if (chord) dispatcher.tap_key(*chord);
     };
-    std::visit(Overloaded{
-                   [](const Move&) {},
-                   [&](const LureToggle&) { dispatcher.toggle_lure(); },
-                   [&](const Capture&) { dispatcher.capture_special(); },
-                   [&](const ChangeTarget&) { dispatcher.change_target_normal(); },
-                   [&](const GuildDaily&) { dispatcher.trigger_guild_daily(); },
-                   [&](const NormalCombo&) { dispatcher.trigger_combo(); },
-                   [&](const CatalogAction& catalog) { tap_if_set(config.key_for_action(catalog.action_name)); },
-                   [&](const CallPokemon& call) { tap_if_set(config.rotations.slot_call_key(call.slot)); },
-                   [&](const NextRotationAction&) { dispatcher.next_rotation_action(); },
-                   [&](const ResyncRotation&) { dispatcher.resync_current(); },
-                   [&](const CycleMode&) { context_.mode_cycle_requests.try_send({}); },
-                   [&](const Composite& composite) { dispatcher.trigger_composite_current(composite.id); },
-               },
-               action);
+    std::visit(
+        Overloaded{
+            [](const Move&) {},
+            [&](const LureToggle&) { dispatcher.toggle_lure(); },
+            [&](const Capture&) { dispatcher.capture_special(); },
+            [&](const ChangeTarget&) { dispatcher.change_target_normal(); },
+            [&](const GuildDaily&) { dispatcher.trigger_guild_daily(); },
+            [&](const NormalCombo&) { dispatcher.trigger_combo(); },
+            [&](const CatalogAction& catalog) { tap_if_set(config.key_for_action(catalog.action_name)); },
+            [&](const CallPokemon& call) { tap_if_set(config.rotations.slot_call_key(call.slot)); },
+            [&](const NextRotationAction&) { dispatcher.next_rotation_action(); },
+            [&](const ResyncRotation&) { dispatcher.resync_current(); },
+            [&](const CycleMode&) { context_.mode_cycle_requests.try_send({}); },
+            [&](const Composite& composite) { dispatcher.trigger_composite_current(composite.id); },
+        },
+        action);
 }
 
 }  // namespace trevale

@@ -68,14 +68,17 @@ private:
         return pad;
     }
 
-    void follow_with_lure(DirectionMask walking, const Config& config, const TargetSnapshot& target, Instant now) {
+    void follow_with_lure(DirectionMask walking, const Config& config, const TargetSnapshot& target,
+                          Instant now) {
         const SequencerShared& shared = context_.dispatcher.shared();
         const DirectionalAim& aim = controller_.aim();
         if (!config.lure.enabled || shared.lure_is_held_back() || aim.is_armed()) return;
         if (!is_calibrated_view(target, config.calibration)) return;
 
-        if (config.lure.follow_keyboard && !aim.is_busy()) walking |= keyboard_directions(config.movement_keys);
-        const auto point = lure_follow_.next_click(walking, config.calibration, from_ms(config.lure.interval_ms), now);
+        if (config.lure.follow_keyboard && !aim.is_busy())
+            walking |= keyboard_directions(config.movement_keys);
+        const auto point =
+            lure_follow_.next_click(walking, config.calibration, from_ms(config.lure.interval_ms), now);
         if (point) context_.dispatcher.lure_step(*point);
     }
 

@@ -14,9 +14,10 @@ namespace {
 constexpr Logger logger{"trevale_app_lib::engine::input_loop"};
 
 void log_failure(std::string_view command, KeyCode key, DeliveryMode mode, const Win32Error& error) {
-    logger.warn("falha ao enviar tecla de movimento",
-                {{"cmd", fmt::format("{} {{ key: {}, mode: {} }}", command, debug_text(key), to_string(mode))},
-                 {"err", error}});
+    logger.warn(
+        "falha ao enviar tecla de movimento",
+        {{"cmd", fmt::format("{} {{ key: {}, mode: {} }}", command, debug_text(key), to_string(mode))},
+         {"err", error}});
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ void HeldMovementKeys::update(DirectionMask wanted, const MovementKeysConfig& ke
     Slots goal;
     for (const MoveDirection direction : enum_values<MoveDirection>) {
         const std::size_t i = std::to_underlying(direction);
-        if (mode && (wanted & direction_bit(direction)) != 0) goal[i] = HeldKey{keys.by_direction()[i], *mode};
+        if (mode && (wanted & direction_bit(direction)) != 0)
+            goal[i] = HeldKey{keys.by_direction()[i], *mode};
     }
     // Releases go first, so that the game never sees opposite keys together.
     for (std::size_t i = 0; i < slots_.size(); ++i) {

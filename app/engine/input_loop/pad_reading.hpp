@@ -19,7 +19,9 @@ struct PadSnapshot {
     // The snapshot that follows this one.
     PadSnapshot after(GamepadState raw, std::int16_t deadzone) const;
 
-    bool is_down(ControllerButton button) const { return pad.is_button_down(button, left_stick, right_stick); }
+    bool is_down(ControllerButton button) const {
+        return pad.is_button_down(button, left_stick, right_stick);
+    }
 };
 
 }  // namespace trevale

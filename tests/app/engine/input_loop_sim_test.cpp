@@ -32,7 +32,8 @@ TEST_F(Walking, EveryWayOfStoppingReleasesTheKeys) {
         {[&] { desktop.set_pad(std::nullopt); }, [&] { desktop.set_pad(diagonal); }},
         {toggle, toggle},
         {[&] { perform("close game"); }, [&] { perform("open game"); }},
-        {[&] { perform("minimise game"), advance(10ms), perform("close game"); }, [&] { perform("open game"); }},
+        {[&] { perform("minimise game"), advance(10ms), perform("close game"); },
+         [&] { perform("open game"); }},
         {[&] { engine().start_calibration(CalibrationKind::CompositePoint); }, [] { click_film({1, 1}); }},
         {[&] { engine().shutdown(); }, [] {}},
     };

@@ -40,7 +40,8 @@ TEST(Stick, LeavesADirectionLaterThanItEntersIt) {
 
 TEST(Trigger, IsPressedAbove100AndReleasedAt50) {
     PadSnapshot pad;
-    const std::vector<std::pair<std::uint8_t, bool>> pull{{100, false}, {101, true}, {51, true}, {50, false}, {80, false}};
+    const std::vector<std::pair<std::uint8_t, bool>> pull{
+        {100, false}, {101, true}, {51, true}, {50, false}, {80, false}};
     for (const auto& [value, down] : pull) {
         pad = pad.after({.right_trigger = value}, 20000);
         EXPECT_EQ(pad.is_down(ControllerButton::Rt), down) << int{value};
@@ -82,7 +83,8 @@ TEST(TickHealth, ReportsEachPaceThatWasUsedEvery30Seconds) {
     tick(601, 50ms, TickPace::Idle);
     const auto reports = log.lines("INPUT_TIMING");
     ASSERT_EQ(reports.size(), 3U);
-    EXPECT_TRUE(reports[0].contains("count=100 mean_us=10000 hz=100 p50_ms=4.1 p95_ms=5.1 p99_ms=60")) << reports[0];
+    EXPECT_TRUE(reports[0].contains("count=100 mean_us=10000 hz=100 p50_ms=4.1 p95_ms=5.1 p99_ms=60"))
+        << reports[0];
     EXPECT_TRUE(reports[2].contains("ocioso") && reports[2].contains("count=600 ")) << reports[2];
 }
 

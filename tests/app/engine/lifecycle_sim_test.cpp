@@ -6,10 +6,12 @@ namespace {
 
 using EngineLifecycle = EngineFixture;
 
-TEST_F(EngineLifecycle, QuittingInMidTapLetsGoAtOnceAndPressesNothingMore) {
+TEST_F(EngineLifecycle, QuittingInMidTapLetsGoEarlyAndPressesNothingMore) {
     config.utility_keys.medicine_key = chord("Ctrl+W");
-    play("F1 @0", 60ms);
-    engine().shutdown();
+    config.fine_tuning.key_hold_ms = 80;
+    config.fine_tuning.step_gap_ms = 90;
+    play("F1 @0", 95ms);
+    engine().shutdown();  // waits for the idle input loop's tick at 100 ms
     EXPECT_EQ(desktop.held(), "");
     EXPECT_FALSE(hud_state());
 
@@ -17,7 +19,7 @@ TEST_F(EngineLifecycle, QuittingInMidTapLetsGoAtOnceAndPressesNothingMore) {
     engine().dispatcher().tap_key(chord("Z"));
     engine().shutdown();
     run_until(5s);
-    EXPECT_EQ(game.saw_in_full(), "+Q @0, -Q @25, +Ctrl @50, +W @50, -Ctrl @60, -W @60");
+    EXPECT_EQ(game.saw_in_full(), "+Q @0, -Q @80, +Ctrl @90, +W @90, -Ctrl @100, -W @100");
     EXPECT_EQ(log.lines("iniciando encerramento").size(), 1U);
 }
 
