@@ -19,14 +19,15 @@ void require(bool holds, const char* what) {
     std::abort();
 }
 
-// Whether the path leaves the written settings at a key of one of their tables. Bindings and legacy keys do
-// too, but those may be removed.
-bool is_unknown(const KeyPath& path, const Value& settings) {
+// Whether the path leaves the written settings at a key of a table that both trees have. Bindings and legacy
+// keys do too, but those may be removed.
+bool is_unknown(const KeyPath& path, const Value* file, const Value* settings) {
     if (path[0] == "bindings" || (path.size() >= 2 && is_legacy_key(std::span(path).first(2)))) return false;
-    const Value* value = &settings;
     for (const auto& key : path) {
-        if (!value->as<Value::Table>()) return false;
-        if (value = value->find(key); !value) return true;
+        if (!file->as<Value::Table>() || !settings->as<Value::Table>()) return false;
+        file = file->find(key);
+        settings = settings->find(key);
+        if (!settings) return true;
     }
     return false;
 }
@@ -37,7 +38,7 @@ std::vector<std::string_view> unknown_statements(std::string_view text, const Va
     const auto document = parse_toml(text);
     for (const auto& statement : document.value().statements) {
         const auto lines = text.substr(statement.span.begin, statement.span.end - statement.span.begin);
-        if (is_unknown(statement.path, settings))
+        if (is_unknown(statement.path, &document->root, &settings))
             found.push_back(lines.substr(0, lines.find_last_not_of("\r\n") + 1));
     }
     return found;
