@@ -39,18 +39,27 @@ std::string failure_detail(const ConfigStoreError& error) {
     return line.empty() ? "TOML inválido" : line;
 }
 
+std::string load_warning(const Path& source, const ConfigStoreError& error, const StoreResult<Path>& copy) {
+    if (copy) {
+        return fmt::format(
+            "Falha ao carregar {} ({}). Uma cópia foi guardada como '{}'. O app está usando os padrões até "
+            "você salvar.",
+            file_name(source), failure_detail(error), file_name(*copy));
+    }
+    return fmt::format(
+        "Falha ao carregar {} ({}) e gravar a cópia de segurança ({}). O app está usando os padrões até você "
+        "salvar.",
+        file_name(source), failure_detail(error), to_string(copy.error()));
+}
+
 StartupConfig fall_back_to_defaults(const Path& source, const Path& config_path,
                                     const ConfigStoreError& error) {
     const auto copy = set_aside_invalid_config_file(source, local_timestamp());
-    const auto outcome = copy ? fmt::format(". Uma cópia foi guardada como '{}'", file_name(*copy))
-                              : fmt::format(" e gravar a cópia de segurança ({})", to_string(copy.error()));
     logger.error("falha ao carregar configuração; usando padrões",
                  {{"event", "CONFIG_INVALID"}, {"err", error}, {"path", config_path}});
     return {
         .config = {},
-        .startup_warning =
-            fmt::format("Falha ao carregar {} ({}){}. O app está usando os padrões até você salvar.",
-                        file_name(source), failure_detail(error), outcome),
+        .startup_warning = load_warning(source, error, copy),
         .copy_aside_first = !copy && source == config_path,
     };
 }
