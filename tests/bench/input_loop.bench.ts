@@ -18,6 +18,7 @@ async function takeTurn(options: ProgramOptions): Promise<number[]> {
   const program = new Program(desktop, options);
   await pad.hold({ ly: 32767 });
   await sleep(2500); // for the display's first paint
+  await game.focus();
   const start = pad.polls;
   await sleep(turnMs);
   const intervals = pad.intervalsAfter(start);

@@ -4,6 +4,7 @@ import { Overlays } from "./support/overlays.ts";
 import { Pad } from "./support/pad.ts";
 import { targetsGame } from "./support/program.ts";
 import { Stage } from "./support/stage.ts";
+import { until } from "./support/wait.ts";
 
 const stage = new Stage();
 
@@ -53,9 +54,16 @@ steps = [
 
 async function startPlaying() {
   const pad = new Pad(stage.desktop);
-  const game = await stage.openWindow();
   const program = await stage.start({ config });
+  // Second, because under Wine the tray icon opens a window that takes the focus.
+  const game = await stage.openWindow();
+
+  // An injected step shows that the program knows the game to be in front.
+  pad.set({ ly: 32767 });
+  await until("an injected step", () => game.inputs.some((input) => input.down && !input.posted));
   await pad.hold({});
+  await until("the step to end", () => game.held().length === 0);
+  game.clear();
   return { pad, game, program };
 }
 
