@@ -115,9 +115,7 @@ test("buttons play a composite, the aim, the guild daily and the lure", async ()
 
   await pad.hold({ buttons: ["A"] });
   await pad.hold({ buttons: ["A"], rx: 32767, ry: 32767 });
-  await expect
-    .poll(() => stage.desktop.xdotool("getmouselocation"))
-    .toContain(`x:${game.client.x + 560} y:${game.client.y + 340} `);
+  await expect.poll(() => game.cursor).toEqual({ x: 560, y: 340 });
   expect(game.saw()).toBe("");
   await pad.hold({});
   await sees("N");

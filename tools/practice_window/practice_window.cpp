@@ -141,6 +141,9 @@ bool record_input(HWND window, UINT message, LPARAM lparam) {
         case WM_SYSKEYDOWN: on_key(window, true, lparam); break;
         case WM_KEYUP:
         case WM_SYSKEYUP: on_key(window, false, lparam); break;
+        case WM_MOUSEMOVE:
+            report("cursor", fmt::format(R"(,"x":{},"y":{})", GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)));
+            break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP: on_button(window, "left", message == WM_LBUTTONDOWN, lparam); break;
         case WM_RBUTTONDOWN:

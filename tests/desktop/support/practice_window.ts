@@ -13,6 +13,7 @@ type Report =
   | ({ type: "key"; scan: number } & Omit<Input, "name">)
   | ({ type: "button"; button: string } & Omit<Input, "name">)
   | ({ type: "geometry" } & Rect)
+  | { type: "cursor"; x: number; y: number }
   | { type: "focus"; active: boolean }
   | { type: "ready" | "done" };
 
@@ -27,6 +28,8 @@ export class PracticeWindow {
   inputs: Input[] = [];
   /** The client area on the screen. */
   client: Rect = { x: 0, y: 0, width: 0, height: 0 };
+  /** Where it last saw the cursor, in the client area. */
+  cursor = { x: 0, y: 0 };
   active = false;
   private readonly down = new Set<string>();
   private ready = false;
@@ -104,6 +107,9 @@ export class PracticeWindow {
         return this.record({ ...report, name: report.button });
       case "geometry":
         this.client = { x: report.x, y: report.y, width: report.width, height: report.height };
+        return;
+      case "cursor":
+        this.cursor = { x: report.x, y: report.y };
         return;
       case "focus":
         this.active = report.active;
