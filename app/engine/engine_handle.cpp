@@ -43,7 +43,7 @@ Win32Result<> keep(T& place, Win32Result<T> started) {
 
 }  // namespace
 
-Win32Result<std::unique_ptr<EngineHandle>> EngineHandle::start(AppPaths paths, StartupConfig startup,
+Win32Result<std::unique_ptr<EngineHandle>> EngineHandle::start(AppPaths paths, const StartupConfig& startup,
                                                                ShellCallbacks shell) {
     CoordinatorChannels<Receiver> inbox;
     std::unique_ptr<EngineHandle> engine(

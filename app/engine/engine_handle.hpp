@@ -19,7 +19,7 @@ namespace trevale {
 class EngineHandle {
 public:
     // On failure, whatever had been started is stopped again.
-    static Win32Result<std::unique_ptr<EngineHandle>> start(AppPaths paths, StartupConfig startup,
+    static Win32Result<std::unique_ptr<EngineHandle>> start(AppPaths paths, const StartupConfig& startup,
                                                             ShellCallbacks shell);
     ~EngineHandle();
 

@@ -24,12 +24,6 @@ locked = false
 id = "padrao-222"
 `;
 
-// Wine's notification area is a window, and takes the focus when the program's icon appears in it.
-async function focusAfterStart(game: PracticeWindow): Promise<void> {
-  await stage.desktop.window("Wine System Tray");
-  await game.focus();
-}
-
 function offsetIn(game: PracticeWindow, overlays: Overlays, title: string) {
   return async () => {
     const area = await overlays.area(title);
@@ -41,7 +35,7 @@ test("the display follows the game, hides with it and stays directly above it", 
   const overlays = new Overlays(stage.desktop);
   const game = await stage.openWindow();
   await stage.start({ config: targetsGame });
-  await focusAfterStart(game);
+  await game.focusAfterStart();
   const offset = offsetIn(game, overlays, hudTitle);
   const stacked = async () =>
     (await overlays.zOrder()).filter((title) => /^(Trevale HUD|PokeAlliance|Editor)\*?$/.test(title));
@@ -70,7 +64,7 @@ test("each button works, and dragged overlays are where they were left after a r
   const overlays = new Overlays(desktop);
   const game = await stage.openWindow();
   const { program, runtime } = await startWithWebView(stage, { config: rotation });
-  await focusAfterStart(game);
+  await game.focusAfterStart();
   const height = async () => (await overlays.shown(hudTitle)).height;
 
   const light = await overlays.shown(indicatorTitle);

@@ -7,7 +7,16 @@ import { keyName } from "./scan_codes.ts";
 import { until } from "./wait.ts";
 
 /** A key or a button going down or up. `time` is in milliseconds of the performance counter. */
-export type Input = { name: string; down: boolean; posted: boolean; time: number; x?: number; y?: number };
+export type Input = {
+  name: string;
+  down: boolean;
+  posted: boolean;
+  time: number;
+  /** When this process heard of it, by `performance.now()`. */
+  reportedAt: number;
+  x?: number;
+  y?: number;
+};
 
 type Report =
   | ({ type: "key"; scan: number } & Omit<Input, "name">)
@@ -40,7 +49,9 @@ export class PracticeWindow {
     private readonly child: ChildProcessWithoutNullStreams,
     readonly title: string,
   ) {
-    createInterface(child.stdout).on("line", (line) => this.take(JSON.parse(line)));
+    createInterface(child.stdout).on("line", (line) =>
+      this.take({ reportedAt: performance.now(), ...JSON.parse(line) }),
+    );
   }
 
   /** Opens the window and gives it the focus. */
@@ -62,6 +73,12 @@ export class PracticeWindow {
       await this.desktop.xdotool("windowactivate", id);
       return this.active && (await this.desktop.xdotool("getwindowfocus").catch(() => "")) === id;
     });
+  }
+
+  /** For a program that has just started: under Wine its tray icon opens a window that takes the focus. */
+  async focusAfterStart(): Promise<void> {
+    await this.desktop.window("Wine System Tray");
+    await this.focus();
   }
 
   async move(area: Partial<Rect>): Promise<void> {

@@ -19,6 +19,30 @@ export type ProgramOptions = {
 /** The section that makes the practice window the game. */
 export const targetsGame = `[target_window]\ntitle = "${gameTitle}"\n`;
 
+/** F1 plays Q, W, E into the practice window, and R, T after `reviveAfterMs` unless that is 0. */
+export function comboConfig({ reviveAfterMs = 0 } = {}): string {
+  return `${targetsGame}
+[bindings.hotkeys]
+primary_action = "F1"
+
+[utility_keys]
+pokestop_key = "Q"
+medicine_key = "W"
+combo_key = "E"
+revive_key = "R"
+fulldef_key = "T"
+
+[normal_combo]
+revive_after_ms = ${reviveAfterMs}
+immediate_steps = [
+  { name = "Pokestop", key = "Q" },
+  { name = "Medicine", key = "W" },
+  { name = "Combo", key = "E" },
+]
+post_combo_steps = [{ name = "Revive", key = "R" }, { name = "FullDef", key = "T" }]
+`;
+}
+
 const exitEvent = "Local\\TrevaleMacro_Instance-Exit";
 
 /** A running trevale.exe and its data folder. */

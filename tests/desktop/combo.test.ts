@@ -1,0 +1,111 @@
+import { expect, test } from "vitest";
+
+import type { Config } from "../../ui/bridge/config.ts";
+import { built } from "./support/desktop.ts";
+import type { PracticeWindow } from "./support/practice_window.ts";
+import { comboConfig, type Program, targetsGame } from "./support/program.ts";
+import { openSettings } from "./support/settings.ts";
+import { Stage } from "./support/stage.ts";
+import { until } from "./support/wait.ts";
+
+const stage = new Stage();
+
+// Keys reach a window in order, so once this one has arrived nothing earlier is still on its way.
+const marker = "z";
+
+const openOther = () => stage.openWindow("Notas", { x: 1300, width: 400, height: 300 });
+
+// The program hears of a new foreground window a moment after that window does. Until then the key passes.
+async function trigger(program: Program, game: PracticeWindow, key = "F1"): Promise<void> {
+  const triggers = () => program.records("HOTKEY_TRIGGER").length;
+  const before = triggers();
+  await until(`${key} to be taken`, async () => {
+    game.clear();
+    await stage.desktop.press(key);
+    await until(
+      `${key} to arrive`,
+      () => triggers() > before || game.inputs.some((input) => input.name === key && !input.down),
+    );
+    return triggers() > before;
+  });
+}
+
+test("the shortcut plays the combo into the game, also a reopened one, and nowhere else", async () => {
+  let game = await stage.openWindow();
+  const other = await openOther();
+  const program = await stage.start({ config: comboConfig({ reviveAfterMs: 200 }) });
+
+  await other.focusAfterStart();
+  await stage.desktop.press("F1", marker);
+  await expect.poll(() => other.saw()).toBe("F1, Z");
+  expect(game.saw()).toBe("");
+
+  await game.focus();
+  await trigger(program, game);
+  await expect.poll(() => game.saw()).toBe("Q, W, E, R, T");
+  await expect.poll(() => game.held()).toEqual([]);
+
+  await game.close();
+  game = await stage.openWindow();
+  await trigger(program, game);
+  await expect.poll(() => game.saw()).toBe("Q, W, E, R, T");
+  expect(other.saw()).toBe("F1, Z");
+  expect(program.records("HOTKEY_TRIGGER")).toHaveLength(2);
+  expect(await program.quit()).toBe(0);
+});
+
+test("the post-combo is posted to a game that has gone behind", async () => {
+  const other = await openOther();
+  const game = await stage.openWindow();
+  const program = await stage.start({ config: comboConfig({ reviveAfterMs: 6000 }) });
+  await game.focusAfterStart();
+
+  await trigger(program, game);
+  await expect.poll(() => game.saw()).toBe("Q, W, E");
+  await other.focus();
+  await expect.poll(() => game.saw()).toBe("Q, W, E, posted R, posted T");
+  await expect.poll(() => game.held()).toEqual([]);
+  expect(other.saw()).toBe("");
+});
+
+test("a saved shortcut and key apply at once", async () => {
+  const game = await stage.openWindow();
+  const { program, view } = await openSettings(stage, { config: comboConfig() });
+  const { config } = await view.invoke<{ config: Config }>("get_config_revision");
+  config.bindings.hotkeys.primary_action = "F2";
+  config.utility_keys.medicine_key = "Ctrl+M";
+  await view.invoke("save_config", { config });
+
+  await game.focus();
+  await trigger(program, game, "F2");
+  await expect.poll(() => game.saw()).toBe("Q, Ctrl, M, E");
+  await stage.desktop.press("F1");
+  await expect.poll(() => game.saw()).toBe("Q, Ctrl, M, E, F1");
+});
+
+// One key sixteen times, each held until the next: for eight seconds it is down at any moment.
+const holdsQ = `${targetsGame}
+[bindings.hotkeys]
+primary_action = "F1"
+[fine_tuning]
+key_hold_ms = 500
+${'[[normal_combo.immediate_steps]]\nname = "Segura"\nkey = "Q"\n'.repeat(16)}`;
+
+test.each(["quit", "crash"])("no key stays down after a %s in mid-tap", async (ending) => {
+  const game = await stage.openWindow();
+  const program = await stage.start({ config: holdsQ });
+  await game.focusAfterStart();
+
+  await trigger(program, game);
+  await until("the key to go down", () => game.held().includes("Q"));
+  if (ending === "quit") {
+    expect(await program.quit()).toBe(0);
+  } else {
+    await stage.desktop.run("wine", built("crash_program.exe"));
+    expect(await program.exited).not.toBe(0);
+    expect(program.logFiles("panic-")).toContain("0xC0000005");
+  }
+
+  await expect.poll(() => game.held()).toEqual([]);
+  expect(game.saw()).toMatch(/^Q(, Q){0,14}$/);
+});

@@ -1,0 +1,50 @@
+// Starts the program beside the practice window, with the sample configuration in a scratch data folder.
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+
+import { Desktop } from "../../tests/desktop/support/desktop.ts";
+import { PracticeWindow } from "../../tests/desktop/support/practice_window.ts";
+import { Program } from "../../tests/desktop/support/program.ts";
+import { sleep, until } from "../../tests/desktop/support/wait.ts";
+
+const instructions = `
+With the green practice window in front, press
+  F1  to play the combo Q, W, E and, three seconds later, R, T; in a rotation, its next action
+  F4  to switch between the simple combo and the 2-2-2 rotation
+  F5  to restart the rotation
+Quit with the panel's last button, the tray icon or Ctrl+C.
+`;
+
+async function letThePlayerPlay(program: Program): Promise<void> {
+  console.log(instructions);
+  await program.exited;
+}
+
+async function playUnattended(desktop: Desktop, game: PracticeWindow, program: Program): Promise<void> {
+  console.log("There is no display, so the program runs on a private one. Pressing F1.");
+  await sleep(2000); // the panel's first paint is slow under Wine
+  await desktop.press("F1");
+  await until("the combo", () => game.saw().includes("E"));
+  await sleep(1000); // until the practice window lists the keys
+  const screenshot = await desktop.screenshot("run");
+  await until("the post-combo", () => game.saw().includes("T") && game.held().length === 0);
+
+  console.log("The practice window received:");
+  const presses = game.inputs.filter((input) => input.down);
+  for (const { name, time } of presses) console.log(`  ${name} at ${Math.round(time - presses[0]!.time)} ms`);
+  console.log(`Screenshot: ${screenshot}`);
+  process.exitCode = (await program.quit()) ?? 1;
+}
+
+const hasDisplay = Boolean(process.env.DISPLAY);
+const desktop = await Desktop.start({ onThisDisplay: hasDisplay });
+try {
+  const game = await PracticeWindow.open(desktop);
+  const config = readFileSync(join(import.meta.dirname, "sample.toml"), "utf8");
+  const program = await new Program(desktop, { config }).started();
+  await game.focusAfterStart();
+  console.log(`Trevale Macro is running. Its data folder is ${program.dataDir}`);
+  await (hasDisplay ? letThePlayerPlay(program) : playUnattended(desktop, game, program));
+} finally {
+  await desktop.stop();
+}
