@@ -48,7 +48,7 @@ void eight_hours(benchmark::State& state, MacroMode mode) {
         rig.run_until(8h + 1min);
         require(rig.desktop.held().empty(), "nothing is left held");
         const auto laps = rig.telemetry().recent_laps.at(0).lap_number;
-        require(laps > 8h / 100s, "the laps keep their pace");
+        require(100s * laps > 8h, "the laps keep their pace");
         state.counters["laps"] = static_cast<double>(laps);
         state.counters["heap_growth_bytes"] = growth;
     }

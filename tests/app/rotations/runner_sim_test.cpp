@@ -182,7 +182,7 @@ TEST_F(Rotation, LeavesTheDisplayToASimpleComboThatIsNotReady) {
 }
 
 TEST_F(Rotation, ReportsEachLap) {
-    keep_asking_until(70s);
+    keep_asking_until(65s);
     play("F1 @86000", 87s);  // 1.6 s late for the second lap
     EXPECT_EQ(telemetry().recent_laps, (std::vector<LapTelemetry>{{.lap_number = 1,
                                                                    .mode = "2-2-2",
