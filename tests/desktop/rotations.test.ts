@@ -1,5 +1,6 @@
 import { expect, test } from "vitest";
 
+import { hudTitle, indicatorTitle, Overlays } from "./support/overlays.ts";
 import { type Program, targetsGame } from "./support/program.ts";
 import { Stage } from "./support/stage.ts";
 
@@ -102,4 +103,33 @@ ${trio}part2_auto_combo = true
   ]);
   expect(program.logFiles()).toContain("event=CD_PLAN mode=1,5");
   expect(program.logFiles()).toContain("event=LAP_SUMMARY lap=1 mode=1,5");
+});
+
+test("the indicator shows ready, waiting and armed, and a new game window interrupts", async () => {
+  const game = await stage.openWindow();
+  const program = await stage.start({ config: rotationConfig("rotation_222", pairs(300_000)) });
+  const overlays = new Overlays(stage.desktop);
+  const light = await overlays.shown(indicatorTitle);
+  const expectLight = async (name: string, colour: RegExp) => {
+    await expect.poll(() => overlays.pixel(light.x + 22, light.y + 22)).toMatch(colour);
+    await stage.desktop.screenshot(`rotation-${name}`, game.client);
+  };
+
+  await overlays.shown(hudTitle);
+  await expectLight("start", /^3.C.6/);
+  await stage.desktop.press("F1");
+  await expect.poll(() => game.saw()).toBe("Q, W, E, 2, Q, W, E");
+  await expectLight("waiting", /^F.[DE].3/);
+  await stage.desktop.press("F1");
+  await expectLight("armed", /^[AB].6.F/);
+
+  await game.close();
+  await program.logged("ROTATION_INTERRUPTED");
+  const reopened = await stage.openWindow();
+  await overlays.shown(hudTitle);
+  await overlays.gone(indicatorTitle);
+  await stage.desktop.screenshot("rotation-interrupted", reopened.client);
+  await stage.desktop.press("F1", "F5");
+  await expect.poll(() => reopened.saw()).toBe("1");
+  await overlays.shown(indicatorTitle);
 });
