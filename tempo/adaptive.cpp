@@ -37,6 +37,7 @@ double sample_quantile(std::vector<double> samples, double q) {
 double AdaptiveRhythm::cap_ms(double plan_ms, std::size_t min_samples) const {
     if (samples_.size() < min_samples) return plan_ms;
     std::vector<double> laps;
+    laps.reserve(samples_.size());
     for (const LapSample& sample : samples_) laps.push_back(sample.real_ms);
     return std::fmax(median(std::move(laps)), plan_ms);
 }
