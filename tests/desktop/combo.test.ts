@@ -2,9 +2,9 @@ import { expect, test } from "vitest";
 
 import type { Config } from "../../ui/bridge/config.ts";
 import { built } from "./support/desktop.ts";
-import type { PracticeWindow } from "./support/practice_window.ts";
-import { comboConfig, type Program, targetsGame } from "./support/program.ts";
+import { comboConfig, targetsGame } from "./support/program.ts";
 import { openSettings } from "./support/settings.ts";
+import { trigger } from "./support/shortcut.ts";
 import { Stage } from "./support/stage.ts";
 import { until } from "./support/wait.ts";
 
@@ -14,21 +14,6 @@ const stage = new Stage();
 const marker = "z";
 
 const openOther = () => stage.openWindow("Notas", { x: 1300, width: 400, height: 300 });
-
-// The program hears of a new foreground window a moment after that window does. Until then the key passes.
-async function trigger(program: Program, game: PracticeWindow, key = "F1"): Promise<void> {
-  const triggers = () => program.records("HOTKEY_TRIGGER").length;
-  const before = triggers();
-  await until(`${key} to be taken`, async () => {
-    game.clear();
-    await stage.desktop.press(key);
-    await until(
-      `${key} to arrive`,
-      () => triggers() > before || game.inputs.some((input) => input.name === key && !input.down),
-    );
-    return triggers() > before;
-  });
-}
 
 test("the shortcut plays the combo into the game, also a reopened one, and nowhere else", async () => {
   let game = await stage.openWindow();
@@ -41,13 +26,13 @@ test("the shortcut plays the combo into the game, also a reopened one, and nowhe
   expect(game.saw()).toBe("");
 
   await game.focus();
-  await trigger(program, game);
+  await trigger(stage.desktop, program, game);
   await expect.poll(() => game.saw()).toBe("Q, W, E, R, T");
   await expect.poll(() => game.held()).toEqual([]);
 
   await game.close();
   game = await stage.openWindow();
-  await trigger(program, game);
+  await trigger(stage.desktop, program, game);
   await expect.poll(() => game.saw()).toBe("Q, W, E, R, T");
   expect(other.saw()).toBe("F1, Z");
   expect(program.records("HOTKEY_TRIGGER")).toHaveLength(2);
@@ -60,7 +45,7 @@ test("the post-combo is posted to a game that has gone behind", async () => {
   const program = await stage.start({ config: comboConfig({ reviveAfterMs: 6000 }) });
   await game.focusAfterStart();
 
-  await trigger(program, game);
+  await trigger(stage.desktop, program, game);
   await expect.poll(() => game.saw()).toBe("Q, W, E");
   await other.focus();
   await expect.poll(() => game.saw()).toBe("Q, W, E, posted R, posted T");
@@ -77,7 +62,7 @@ test("a saved shortcut and key apply at once", async () => {
   await view.invoke("save_config", { config });
 
   await game.focus();
-  await trigger(program, game, "F2");
+  await trigger(stage.desktop, program, game, "F2");
   await expect.poll(() => game.saw()).toBe("Q, Ctrl, M, E");
   await stage.desktop.press("F1");
   await expect.poll(() => game.saw()).toBe("Q, Ctrl, M, E, F1");
@@ -96,7 +81,7 @@ test.each(["quit", "crash"])("no key stays down after a %s in mid-tap", async (e
   const program = await stage.start({ config: holdsQ });
   await game.focusAfterStart();
 
-  await trigger(program, game);
+  await trigger(stage.desktop, program, game);
   await until("the key to go down", () => game.held().includes("Q"));
   if (ending === "quit") {
     expect(await program.quit()).toBe(0);

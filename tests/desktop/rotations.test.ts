@@ -2,6 +2,7 @@ import { expect, test } from "vitest";
 
 import { hudTitle, indicatorTitle, Overlays } from "./support/overlays.ts";
 import { type Program, targetsGame } from "./support/program.ts";
+import { trigger } from "./support/shortcut.ts";
 import { Stage } from "./support/stage.ts";
 
 const stage = new Stage();
@@ -55,9 +56,9 @@ part2_skills = [{ key = "D", cd_ms = 2000 }, { key = "F", cd_ms = 2000 }]
 async function expectLap(config: string, actions: string[]): Promise<Program> {
   const game = await stage.openWindow();
   const program = await stage.start({ config });
-  await program.logged("CD_PLAN");
+  await game.focusAfterStart();
 
-  await stage.desktop.press("F5");
+  await trigger(stage.desktop, program, game, "F5");
   const sent = ["1"];
   await expect.poll(() => game.saw()).toBe("1");
   for (const keys of actions) {
@@ -108,6 +109,7 @@ ${trio}part2_auto_combo = true
 test("the indicator shows ready, waiting and armed, and a new game window interrupts", async () => {
   const game = await stage.openWindow();
   const program = await stage.start({ config: rotationConfig("rotation_222", pairs(300_000)) });
+  await game.focusAfterStart();
   const overlays = new Overlays(stage.desktop);
   const light = await overlays.shown(indicatorTitle);
   const expectLight = async (name: string, colour: RegExp) => {
@@ -117,7 +119,7 @@ test("the indicator shows ready, waiting and armed, and a new game window interr
 
   await overlays.shown(hudTitle);
   await expectLight("start", /^3.C.6/);
-  await stage.desktop.press("F1");
+  await trigger(stage.desktop, program, game);
   await expect.poll(() => game.saw()).toBe("Q, W, E, 2, Q, W, E");
   await expectLight("waiting", /^F.[DE].3/);
   await stage.desktop.press("F1");
@@ -128,8 +130,9 @@ test("the indicator shows ready, waiting and armed, and a new game window interr
   const reopened = await stage.openWindow();
   await overlays.shown(hudTitle);
   await overlays.gone(indicatorTitle);
+  await trigger(stage.desktop, program, reopened);
   await stage.desktop.screenshot("rotation-interrupted", reopened.client);
-  await stage.desktop.press("F1", "F5");
+  await stage.desktop.press("F5");
   await expect.poll(() => reopened.saw()).toBe("1");
   await overlays.shown(indicatorTitle);
 });
