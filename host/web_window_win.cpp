@@ -6,6 +6,7 @@
 #include "host/hresult_win.hpp"
 #include "host/webview2/web_view_win.hpp"
 #include "host/window_class_win.hpp"
+#include "win32/window_id_win.hpp"
 
 namespace trevale::host {
 namespace {
@@ -108,7 +109,7 @@ Win32Result<std::shared_ptr<WebWindow>> WebWindow::create(const WindowOptions& o
 }
 
 WindowId WebWindow::native_handle() const {
-    return WindowId{reinterpret_cast<std::uintptr_t>(native_->window)};
+    return to_window_id(native_->window);
 }
 
 void WebWindow::unminimize() {

@@ -5,6 +5,7 @@
 
 #include <shlwapi.h>
 
+#include "base/handle_win.hpp"
 #include "base/process.hpp"
 #include "base/text.hpp"
 #include "host/hresult_win.hpp"
@@ -17,13 +18,12 @@ constexpr const wchar_t* stable_runtime_key =
     LR"(SOFTWARE\Microsoft\EdgeUpdate\ClientState\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5})";
 
 constexpr const char* loader_export = "CreateCoreWebView2EnvironmentWithOptions";
-using LoaderEntry = HRESULT(STDMETHODCALLTYPE*)(PCWSTR runtime_folder, PCWSTR user_data, Options*,
-                                                EnvironmentCreated*);
+using LoaderEntry = HRESULT(PCWSTR runtime_folder, PCWSTR user_data, Options*, EnvironmentCreated*);
 
 constexpr const char* runtime_export = "CreateWebViewEnvironmentWithOptionsInternal";
 constexpr std::int32_t installed_runtime_type = 0;
-using RuntimeEntry = HRESULT(STDMETHODCALLTYPE*)(bool, std::int32_t runtime_type, PCWSTR user_data, IUnknown*,
-                                                 EnvironmentCreated*);
+using RuntimeEntry = HRESULT(bool, std::int32_t runtime_type, PCWSTR user_data, IUnknown*,
+                             EnvironmentCreated*);
 
 // The runtime only reads its options.
 class FixedOptions final : public Implements<Options> {
@@ -91,9 +91,9 @@ template <typename Entry, typename... Arguments>
 Win32Result<> call_export(const std::filesystem::path& library, const char* name, Arguments... arguments) {
     HMODULE module = LoadLibraryW(library.c_str());
     if (module == nullptr) return last_api_failure("LoadLibraryW");
-    auto* address = reinterpret_cast<void*>(GetProcAddress(module, name));
-    if (address == nullptr) return last_api_failure("GetProcAddress");
-    return check(name, reinterpret_cast<Entry>(address)(arguments...));
+    Entry* entry = find_export<Entry>(module, name);
+    if (entry == nullptr) return last_api_failure("GetProcAddress");
+    return check(name, entry(arguments...));
 }
 
 }  // namespace

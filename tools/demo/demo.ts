@@ -5,13 +5,16 @@ import { join } from "node:path";
 import { Desktop } from "../../tests/desktop/support/desktop.ts";
 import { PracticeWindow } from "../../tests/desktop/support/practice_window.ts";
 import { Program } from "../../tests/desktop/support/program.ts";
+import { clickTrayIcon } from "../../tests/desktop/support/tray.ts";
 import { sleep, until } from "../../tests/desktop/support/wait.ts";
+import { settingsTitle, WebViewRuntime } from "../../tests/desktop/support/webview.ts";
 
 const instructions = `
 With the green practice window in front, press
   F1  to play the combo Q, W, E and, three seconds later, R, T; in a rotation, its next action
   F4  to switch between the simple combo and the 2-2-2 rotation
   F5  to restart the rotation
+Click the tray icon for the settings. Chromium draws them here, so choose from lists with the arrow keys.
 Quit with the panel's last button, the tray icon or Ctrl+C.
 `;
 
@@ -20,7 +23,7 @@ async function letThePlayerPlay(program: Program): Promise<void> {
   await program.exited;
 }
 
-async function playUnattended(desktop: Desktop, game: PracticeWindow, program: Program): Promise<void> {
+async function playUnattended(desktop: Desktop, game: PracticeWindow): Promise<void> {
   console.log("There is no display, so the program runs on a private one. Pressing F1.");
   await sleep(2000); // the panel's first paint is slow under Wine
   await desktop.press("F1");
@@ -33,18 +36,34 @@ async function playUnattended(desktop: Desktop, game: PracticeWindow, program: P
   const presses = game.inputs.filter((input) => input.down);
   for (const { name, time } of presses) console.log(`  ${name} at ${Math.round(time - presses[0]!.time)} ms`);
   console.log(`Screenshot: ${screenshot}`);
-  process.exitCode = (await program.quit()) ?? 1;
+}
+
+async function showSettings(desktop: Desktop, runtime: WebViewRuntime): Promise<void> {
+  await clickTrayIcon(desktop);
+  await runtime.drawnView();
+  const area = await desktop.geometry(await desktop.window(settingsTitle));
+  await sleep(2000); // until the page's picture has reached the window
+  console.log(`The settings window: ${await desktop.screenshot("run-settings", area)}`);
 }
 
 const hasDisplay = Boolean(process.env.DISPLAY);
 const desktop = await Desktop.start({ onThisDisplay: hasDisplay });
+const runtime = await WebViewRuntime.install(desktop);
+runtime.behaviour = { mirrored: true, vouched: true };
 try {
   const game = await PracticeWindow.open(desktop);
   const config = readFileSync(join(import.meta.dirname, "sample.toml"), "utf8");
-  const program = await new Program(desktop, { config }).started();
+  const program = await new Program(desktop, { config, env: runtime.environment }).started();
   await game.focusAfterStart();
   console.log(`Trevale Macro is running. Its data folder is ${program.dataDir}`);
-  await (hasDisplay ? letThePlayerPlay(program) : playUnattended(desktop, game, program));
+  if (hasDisplay) {
+    await letThePlayerPlay(program);
+  } else {
+    await playUnattended(desktop, game);
+    await showSettings(desktop, runtime);
+    process.exitCode = (await program.quit()) ?? 1;
+  }
 } finally {
   await desktop.stop();
+  await runtime.stop();
 }
