@@ -1,5 +1,5 @@
 import { type ComponentChildren, createContext, createPortal } from "preact";
-import { useContext, useRef } from "preact/hooks";
+import { useContext, useLayoutEffect, useRef } from "preact/hooks";
 
 /** The element under the header's description, where a screen's sub-tabs are shown. */
 export const HeaderSlotContext = createContext<HTMLElement | null>(null);
@@ -27,6 +27,8 @@ export function SubTabBar<Id extends string>({
 }: SubTabBarProps<Id>) {
   const headerSlot = useContext(HeaderSlotContext);
   const list = useRef<HTMLDivElement>(null);
+  // A tab opens at its top, wherever the last one was scrolled to.
+  useLayoutEffect(() => void document.querySelector("main")?.scrollTo(0, 0), [active]);
 
   const moveByKey = (event: KeyboardEvent, from: number) => {
     const target = { ArrowRight: from + 1, ArrowLeft: from - 1, Home: 0, End: -1 }[event.key];

@@ -97,9 +97,9 @@ function DeadZonePanel({ config, onChange }: DraftProps) {
             value={deadZone}
             onInput={(event) => set(event.currentTarget.valueAsNumber)}
           />
-          <div className="flex justify-between gap-2 text-3xs text-slate-500">
+          <div className="relative flex justify-between text-3xs whitespace-nowrap text-slate-500">
             <span>Sensível (1000)</span>
-            <span>Padrão (20000)</span>
+            <span className="absolute left-[65%] -translate-x-1/2">Padrão (20000)</span>
             <span>Firme (30000)</span>
           </div>
         </div>

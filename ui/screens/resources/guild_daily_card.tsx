@@ -62,6 +62,7 @@ export function GuildDailyCard(props: CalibrationProps) {
       >
         {guildDailyCount(config.guild_daily) > 0 && (
           <ConfirmButton
+            size="small"
             disabled={calibrating}
             prompt={CLEAR_PROMPT}
             onConfirm={() => onChange(clearGuildDaily)}

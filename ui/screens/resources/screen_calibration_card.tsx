@@ -44,6 +44,7 @@ export function ScreenCalibrationCard(props: CalibrationProps & { onSelectWindow
       >
         {calibrated && (
           <ConfirmButton
+            size="small"
             disabled={calibrating}
             prompt={CLEAR_PROMPT}
             onConfirm={() => onChange(clearScreenCalibration)}
@@ -52,6 +53,7 @@ export function ScreenCalibrationCard(props: CalibrationProps & { onSelectWindow
           </ConfirmButton>
         )}
         <Button
+          size="small"
           variant="accent"
           disabled={calibrating || noWindow}
           title={

@@ -74,7 +74,7 @@ interface GuestFieldsProps {
 function GuestFields({ guest, number, set }: GuestFieldsProps) {
   const ownerLabel = `Dono (Time ${otherTrio(number)})`;
   return (
-    <div className="grid gap-x-6 gap-y-2 border-t border-line pt-2.5 @min-[540px]:grid-cols-2">
+    <div className="grid gap-x-6 gap-y-2 border-t border-line pt-2.5 @min-[620px]:grid-cols-2">
       <Row label={ownerLabel}>
         <select
           aria-label={ownerLabel}
