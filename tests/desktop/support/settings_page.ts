@@ -37,6 +37,15 @@ export class SettingsPage {
     return this.page.locator("section", { has: this.page.getByRole("heading", { name: title }) }).last();
   }
 
+  row(name: string): Locator {
+    return this.page.getByRole("listitem", { name, exact: true });
+  }
+
+  /** A named box inside a card. */
+  group(name: string | RegExp): Locator {
+    return this.page.getByRole("group", { name, exact: true });
+  }
+
   async open(screen: string, tab?: string): Promise<void> {
     await this.button(screen, this.page.getByRole("navigation")).click();
     if (tab) await this.tab(tab).click();
