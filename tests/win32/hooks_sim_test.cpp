@@ -112,6 +112,16 @@ TEST_F(Hooks, AKeyCapturedWithTheGameBehindDoesNotStick) {
     EXPECT_EQ(desktop.saw_in_full(window), "");
 }
 
+TEST_F(Hooks, AKeyThatBecomesAShortcutWhileHeldDoesNotStick) {
+    desktop.key_down("Ctrl");
+    desktop.key_down("F5");
+    desktop.key_up("Ctrl");
+    EXPECT_FALSE(desktop.key_down("F5"));
+    EXPECT_TRUE(desktop.key_up("F5"));
+
+    EXPECT_FALSE(desktop.key_down("F5") || desktop.key_up("F5"));
+}
+
 TEST_F(Hooks, TheFilterPassesInjectedKeysAndAllocatesNothing) {
     HookShared shared{focus_word, channel.sender};
     shared.hotkeys.set_actions(bindings);

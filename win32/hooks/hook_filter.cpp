@@ -32,7 +32,8 @@ bool take_bit(std::bitset<Size>& bits, std::size_t position) {
 bool HookFilter::filter_keyboard_hook_event(InputMessage message, std::uint32_t vk, bool injected) {
     if (injected || is_modifier_key(vk) || vk >= swallowed_keys_.size() || deciding_) return false;
     if (message == InputMessage::KeyUp || message == InputMessage::SysKeyUp) {
-        return take_bit(swallowed_keys_, vk);
+        const bool seen_down = take_bit(passed_keys_, vk);
+        return take_bit(swallowed_keys_, vk) && !seen_down;
     }
     if (message != InputMessage::KeyDown && message != InputMessage::SysKeyDown) return false;
 
@@ -42,7 +43,7 @@ bool HookFilter::filter_keyboard_hook_event(InputMessage message, std::uint32_t 
     deciding_ = true;
     const bool swallow = on_key_down(static_cast<std::uint8_t>(vk));
     deciding_ = false;
-    swallowed_keys_[vk] = swallow;
+    (swallow ? swallowed_keys_ : passed_keys_).set(vk);
     return swallow;
 }
 

@@ -43,6 +43,8 @@ private:
     // Whose key-down was swallowed, so that the repeats and the key-up must be too.
     std::bitset<256> swallowed_keys_;
     std::bitset<3> swallowed_buttons_;
+    // Whose key-down went through. A repeat may still become a shortcut, but then the key-up has to pass.
+    std::bitset<256> passed_keys_;
     std::uint64_t last_focus_word_ = 0;
     // Reading the key state can let the system call the hook again.
     bool deciding_ = false;
