@@ -32,6 +32,8 @@ void panic_hook(std::string_view description) {
 }
 
 [[noreturn]] void on_terminate() {
+    // Describing the failure takes memory, and the lack of it may be the failure.
+    shut_off_input();
     try {
         if (const auto pending = std::current_exception()) std::rethrow_exception(pending);
     } catch (const std::exception& exception) {

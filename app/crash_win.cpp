@@ -7,6 +7,7 @@
 
 #include "app/crash.hpp"
 #include "base/panic.hpp"
+#include "win32/key_sender/shut_off.hpp"
 
 namespace trevale::platform {
 namespace {
@@ -29,6 +30,8 @@ LONG WINAPI on_unhandled_exception(EXCEPTION_POINTERS* pointers) {
     // An uncaught C++ exception: its thrower goes on to std::terminate, which knows the message.
     constexpr DWORD gcc_throw = 0x2047'4343;
     if (record.ExceptionCode == gcc_throw) return EXCEPTION_CONTINUE_EXECUTION;
+    // Describing the fault takes the heap and the loader's lock, and either may be what broke.
+    shut_off_input();
     end_in_panic(fmt::format("{}\nexceção estruturada 0x{:08X}", module_relative(record.ExceptionAddress),
                              record.ExceptionCode));
 }
