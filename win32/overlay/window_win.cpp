@@ -89,7 +89,10 @@ void OverlayWindow::place_overlay(FocusState focus) const {
     switch (stacking.kind) {
         case Stacking::Kind::Unchanged: break;
         case Stacking::Kind::Topmost: return insert_after(HWND_TOPMOST);
-        case Stacking::Kind::AboveOrdinaryWindows: return insert_after(HWND_NOTOPMOST);
+        case Stacking::Kind::AboveOrdinaryWindows:
+            // Windows ignores HWND_NOTOPMOST for a window that is not topmost.
+            insert_after(HWND_TOPMOST);
+            return insert_after(HWND_NOTOPMOST);
         case Stacking::Kind::BelowNeighbour: return insert_after(to_hwnd(stacking.neighbour));
     }
 }
