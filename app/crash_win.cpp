@@ -47,8 +47,9 @@ std::string capture_backtrace() {
     std::array<void*, 62> frames{};
     const USHORT count = CaptureStackBackTrace(1, frames.size(), frames.data(), nullptr);
     std::string text;
-    for (USHORT i = 0; i < count; ++i)
+    for (USHORT i = 0; i < count; ++i) {
         text += fmt::format("{}{:4}: {}", i > 0 ? "\n" : "", i, module_relative(frames[i]));
+    }
     return text;
 }
 

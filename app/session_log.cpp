@@ -43,12 +43,14 @@ void prune_logs(const Path& folder, const std::string& open_name) {
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         std::string name = path_text(entry->path().filename());
-        if (name.starts_with("trevale-") && name.ends_with(".log") && name != open_name)
+        if (name.starts_with("trevale-") && name.ends_with(".log") && name != open_name) {
             others.push_back(std::move(name));
+        }
     }
     std::ranges::sort(others, std::greater{});
-    for (std::size_t i = kept_logs - 1; i < others.size(); ++i)
+    for (std::size_t i = kept_logs - 1; i < others.size(); ++i) {
         delete_file(folder / path_from_utf8(others[i]));
+    }
 }
 
 void serve_queue(SessionLogWriter& writer, const Receiver<Entry>& queue) {

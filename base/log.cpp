@@ -101,10 +101,6 @@ LogLevel LogFilter::level_for(std::string_view target) const {
     return best != nullptr ? best->level : LogLevel::Off;
 }
 
-bool Logger::enabled(LogLevel level) const {
-    return level <= log_output().load()->filter.level_for(target);
-}
-
 void Logger::write(LogLevel level, std::string_view message, std::span<const LogField> fields) const {
     const auto output = log_output().load();
     if (level > output->filter.level_for(target)) return;

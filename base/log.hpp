@@ -65,7 +65,6 @@ using LogFields = std::initializer_list<LogField>;
 struct Logger {
     std::string_view target;
 
-    bool enabled(LogLevel level) const;
     void write(LogLevel level, std::string_view message, std::span<const LogField> fields) const;
 
     void error(std::string_view message, LogFields fields = {}) const {

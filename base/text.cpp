@@ -76,12 +76,6 @@ std::size_t char_count(std::string_view text) {
     return count;
 }
 
-std::string_view first_chars(std::string_view text, std::size_t count) {
-    std::string_view rest = text;
-    for (; count > 0 && !rest.empty(); --count) pop_char(rest);
-    return text.substr(0, text.size() - rest.size());
-}
-
 bool is_white_space(char32_t c) {
     constexpr std::u32string_view singles = U" \x85\xA0\x1680\x2028\x2029\x202F\x205F\x3000";
     return (c >= 0x09 && c <= 0x0D) || (c >= 0x2000 && c <= 0x200A) || singles.contains(c);

@@ -16,8 +16,6 @@ void append_char(std::string& text, char32_t c);
 
 bool is_valid_utf8(std::string_view text);
 std::size_t char_count(std::string_view text);
-// The first `count` characters, or all of a shorter text.
-std::string_view first_chars(std::string_view text, std::size_t count);
 
 // Unicode's White_Space property.
 bool is_white_space(char32_t c);

@@ -6,8 +6,8 @@
 
 #include <objbase.h>
 
-#include "host/hresult_win.hpp"
 #include "host/window_class_win.hpp"
+#include "win32/hresult_win.hpp"
 #include "win32/message_loop_win.hpp"
 
 namespace trevale::host {

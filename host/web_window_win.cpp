@@ -3,9 +3,9 @@
 #include <windows.h>
 
 #include "base/text.hpp"
-#include "host/hresult_win.hpp"
 #include "host/webview2/web_view_win.hpp"
 #include "host/window_class_win.hpp"
+#include "win32/hresult_win.hpp"
 #include "win32/window_id_win.hpp"
 
 namespace trevale::host {

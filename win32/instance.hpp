@@ -17,10 +17,6 @@ using KernelObject = std::shared_ptr<void>;
 // Fails with `AlreadyRunning` when the mutex exists. Keep the result for the life of the process.
 Win32Result<KernelObject> acquire_instance_mutex(std::string_view name);
 
-inline Win32Result<KernelObject> acquire_default_instance_mutex() {
-    return acquire_instance_mutex(default_instance_mutex_name);
-}
-
 // Whether some byte is not an ASCII letter, a digit, a hyphen or an underscore.
 bool has_non_token_char(std::string_view text);
 

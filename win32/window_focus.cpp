@@ -22,8 +22,9 @@ WindowPresence window_presence(WindowId window) {
 
 std::optional<ClientRect> bring_window_to_front(WindowId window) {
     if (is_window_minimised(window)) restore_window(window);
-    if (!set_foreground_window(window))
+    if (!set_foreground_window(window)) {
         logger.warn("o Windows recusou trazer a janela do jogo para a frente");
+    }
     return client_rect_on_screen(window);
 }
 

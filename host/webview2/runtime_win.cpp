@@ -8,8 +8,8 @@
 #include "base/handle_win.hpp"
 #include "base/process.hpp"
 #include "base/text.hpp"
-#include "host/hresult_win.hpp"
 #include "host/webview2/runtime_version.hpp"
+#include "win32/hresult_win.hpp"
 
 namespace trevale::host::webview2 {
 namespace {

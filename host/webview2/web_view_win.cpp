@@ -3,9 +3,9 @@
 #include <shlwapi.h>
 
 #include "base/text.hpp"
-#include "host/hresult_win.hpp"
 #include "host/origin.hpp"
 #include "host/webview2/runtime_win.hpp"
+#include "win32/hresult_win.hpp"
 
 namespace trevale::host::webview2 {
 namespace {

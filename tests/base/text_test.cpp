@@ -15,8 +15,6 @@ TEST(Text, TrimsUnicodeWhiteSpaceAndCountsCharacters) {
     EXPECT_EQ(trim("\u2003 "), "");
     EXPECT_EQ(trim("\u200Bà"), "\u200Bà");  // "à" ends in the byte A0, which alone would be a blank
     EXPECT_EQ(char_count("Poção😀"), 6U);
-    EXPECT_EQ(first_chars("Poção", 4), "Poçã");
-    EXPECT_EQ(first_chars("Poção", 9), "Poção");
 }
 
 TEST(Text, LowersAsciiOrAllOfUnicode) {

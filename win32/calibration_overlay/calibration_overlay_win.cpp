@@ -148,10 +148,7 @@ void film_thread_main(CalibrationKind kind, ClientRect client, const Sender<Film
 
 }  // namespace
 
-struct CalibrationOverlay::Window {
-    Thread thread;
-    DWORD thread_id;
-};
+struct CalibrationOverlay::Window : StartedWorker<DWORD> {};
 
 Win32Result<std::unique_ptr<CalibrationOverlay>> CalibrationOverlay::open(CalibrationKind kind,
                                                                           ClientRect client,
@@ -162,14 +159,14 @@ Win32Result<std::unique_ptr<CalibrationOverlay>> CalibrationOverlay::open(Calibr
                             std::bind_front(film_thread_main, kind, client, std::move(results)));
     if (!worker) return std::unexpected(worker.error());
     std::unique_ptr<CalibrationOverlay> overlay(new CalibrationOverlay);
-    overlay->window_ = std::make_unique<Window>(Window{std::move(worker->thread), worker->value});
+    overlay->window_ = std::make_unique<Window>(Window{std::move(*worker)});
     return overlay;
 }
 
 CalibrationOverlay::CalibrationOverlay() = default;
 
 CalibrationOverlay::~CalibrationOverlay() {
-    post_thread_message(window_->thread_id, WM_QUIT);
+    post_thread_message(window_->value, WM_QUIT);
 }
 
 }  // namespace trevale

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/log.hpp"
+#include "win32/hresult_win.hpp"
 #include "win32/hud/drawing.hpp"
 #include "win32/hud/panel.hpp"
 #include "win32/hud/renderer_win.hpp"
@@ -116,10 +117,8 @@ Win32Result<> run_panel(const SnapshotCell<HudState>& state, const Sender<HudReq
 
 void hud_thread_main(const SnapshotCell<HudState>& state, const Sender<HudRequest>& requests,
                      const Handshake<HWND>& handshake) {
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    if (FAILED(com)) {
-        handshake.send(
-            std::unexpected(Win32Error::from_api("CoInitializeEx", static_cast<std::uint32_t>(com))));
+    if (const auto com = check("CoInitializeEx", CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)); !com) {
+        handshake.send(std::unexpected(com.error()));
         return;
     }
     if (const auto ran = run_panel(state, requests, handshake)) {
@@ -132,10 +131,7 @@ void hud_thread_main(const SnapshotCell<HudState>& state, const Sender<HudReques
 
 }  // namespace
 
-struct HudHandle::Window {
-    Thread thread;
-    HWND handle;
-};
+struct HudHandle::Window : StartedWorker<HWND> {};
 
 Win32Result<std::unique_ptr<HudHandle>> HudHandle::spawn(HudState initial, Sender<HudRequest> requests) {
     std::unique_ptr<HudHandle> hud(new HudHandle(std::move(initial)));
@@ -143,18 +139,18 @@ Win32Result<std::unique_ptr<HudHandle>> HudHandle::spawn(HudState initial, Sende
         "trevale-hud-d2d", {"CreateWindowExW", "thread do HUD Direct2D encerrou antes de inicializar"},
         std::bind_front(hud_thread_main, std::cref(hud->state_), std::move(requests)));
     if (!worker) return std::unexpected(worker.error());
-    hud->window_ = std::make_unique<Window>(Window{std::move(worker->thread), worker->value});
+    hud->window_ = std::make_unique<Window>(Window{std::move(*worker)});
     return hud;
 }
 
 HudHandle::HudHandle(HudState initial) : state_(std::move(initial)) {}
 
 HudHandle::~HudHandle() {
-    if (window_) PostMessageW(window_->handle, WM_CLOSE, 0, 0);
+    if (window_) PostMessageW(window_->value, WM_CLOSE, 0, 0);
 }
 
 void HudHandle::notify_window() {
-    PostMessageW(window_->handle, state_changed_message, 0, 0);
+    PostMessageW(window_->value, state_changed_message, 0, 0);
 }
 
 }  // namespace trevale

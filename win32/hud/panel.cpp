@@ -13,8 +13,9 @@ std::optional<HudRequest> request_of(HudButton button, const HudState& state) {
         case HudButton::Settings: return hud_request::OpenSettings{};
         case HudButton::Close: return hud_request::Quit{};
         case HudButton::Expand:
-            if (std::holds_alternative<hud_expand::Toggle>(state.expand))
+            if (std::holds_alternative<hud_expand::Toggle>(state.expand)) {
                 return hud_request::ToggleExpanded{};
+            }
             break;
         case HudButton::Drag: break;
     }

@@ -3,13 +3,10 @@
 #include <string>
 
 #include "base/text.hpp"
+#include "win32/hresult_win.hpp"
 
 namespace trevale {
 namespace {
-
-std::unexpected<Win32Error> failure(const char* api, HRESULT result) {
-    return std::unexpected(Win32Error::from_api(api, static_cast<std::uint32_t>(result)));
-}
 
 D2D1_COLOR_F to_d2d(Color color) {
     const auto channel = [&](unsigned shift) {
@@ -49,15 +46,15 @@ HRESULT create_format(IDWriteFactory& factory, FontStyle style, IDWriteTextForma
 Win32Result<HudResources> HudResources::create() {
     HudResources resources;
     HRESULT result = D2D1CreateFactory(D2D1_FACTORY_TYPE_SINGLE_THREADED, resources.direct2d_.GetAddressOf());
-    if (FAILED(result)) return failure("D2D1CreateFactory", result);
+    if (FAILED(result)) return std::unexpected(hresult_error("D2D1CreateFactory", result));
 
     result = DWriteCreateFactory(DWRITE_FACTORY_TYPE_SHARED, __uuidof(IDWriteFactory),
                                  reinterpret_cast<IUnknown**>(resources.direct_write_.GetAddressOf()));
-    if (FAILED(result)) return failure("DWriteCreateFactory", result);
+    if (FAILED(result)) return std::unexpected(hresult_error("DWriteCreateFactory", result));
 
     for (std::size_t i = 0; i < hud_fonts.size(); ++i) {
         result = create_format(*resources.direct_write_.Get(), hud_fonts[i], &resources.formats_[i]);
-        if (FAILED(result)) return failure("CreateTextFormat", result);
+        if (FAILED(result)) return std::unexpected(hresult_error("CreateTextFormat", result));
     }
     return resources;
 }
@@ -80,7 +77,7 @@ Win32Result<> HudResources::render(HDC dc, const DisplayList& list) {
         brush_.Reset();
         target_.Reset();
     } else if (FAILED(result)) {
-        return failure("Direct2D::EndDraw", result);
+        return std::unexpected(hresult_error("Direct2D::EndDraw", result));
     }
     return {};
 }
@@ -108,9 +105,9 @@ Win32Result<> HudResources::create_device_objects() {
         .minLevel = D2D1_FEATURE_LEVEL_DEFAULT};
     ComPtr<ID2D1DCRenderTarget> target;
     HRESULT result = direct2d_->CreateDCRenderTarget(&properties, &target);
-    if (FAILED(result)) return failure("CreateDCRenderTarget", result);
+    if (FAILED(result)) return std::unexpected(hresult_error("CreateDCRenderTarget", result));
     result = target->CreateSolidColorBrush(to_d2d(Color{}), &brush_);
-    if (FAILED(result)) return failure("Direct2D::CreateSolidColorBrush", result);
+    if (FAILED(result)) return std::unexpected(hresult_error("Direct2D::CreateSolidColorBrush", result));
     target_ = target;
     return {};
 }

@@ -174,8 +174,9 @@ IndicatorHandle::~IndicatorHandle() {
 }
 
 Win32Result<> IndicatorHandle::notify_window() {
-    if (!PostMessageW(window_->value.window, state_changed_message, 0, 0))
+    if (!PostMessageW(window_->value.window, state_changed_message, 0, 0)) {
         return last_api_failure("PostMessageW");
+    }
     return {};
 }
 

@@ -32,8 +32,9 @@ Win32Result<DeliveryMode> try_press(InputGate& gate, KeyChord chord, const Targe
     const auto mode = check();
     if (!mode) return win32_failure(Win32Error::InputCancelled{});
     if (is_key_held_by_macro(chord.key, *mode)) return win32_failure(Win32Error::InputBusy{});
-    if (auto pressed = press_chord(chord, *mode); !pressed)
+    if (auto pressed = press_chord(chord, *mode); !pressed) {
         return std::unexpected{std::move(pressed.error())};
+    }
     gate.count_tap(has_modifiers);
     return *mode;
 }

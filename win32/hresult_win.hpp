@@ -4,7 +4,7 @@
 
 #include "win32/error.hpp"
 
-namespace trevale::host {
+namespace trevale {
 
 inline Win32Error hresult_error(const char* api, HRESULT result) {
     return Win32Error::from_api(api, static_cast<std::uint32_t>(result));
@@ -15,4 +15,4 @@ inline Win32Result<> check(const char* api, HRESULT result) {
     return {};
 }
 
-}  // namespace trevale::host
+}  // namespace trevale
