@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -41,8 +42,9 @@ IoResult<> write_to_device(const Path& path, std::string_view bytes) {
 }
 
 StoreResult<> write_and_rename(const Path& temporary, const Path& target, std::string_view bytes) {
-    if (const auto done = write_to_device(temporary, bytes); !done)
+    if (const auto done = write_to_device(temporary, bytes); !done) {
         return io_failure(temporary, done.error());
+    }
     if (const auto done = replace_file(temporary, target); !done) return io_failure(target, done.error());
     return {};
 }
@@ -50,6 +52,20 @@ StoreResult<> write_and_rename(const Path& temporary, const Path& target, std::s
 StoreResult<> write_toml(const Path& path, const std::expected<std::string, std::string>& text) {
     if (!text) return std::unexpected(ConfigStoreError{Kind::Serialize, {}, text.error()});
     return write_file_atomically(path, *text);
+}
+
+// A text that defies the edit would defy it at every save. Rather than leave the player unable to save, it
+// makes way for a fresh one, and its comments and unknown items live on in a copy.
+StoreResult<> save_over(const Path& path, std::string_view existing, const Config& config) {
+    if (const auto edited = carry_over_unknown_items(existing, config)) {
+        return write_file_atomically(path, *edited);
+    }
+    const auto fresh = to_toml_string(config);
+    if (fresh) {
+        const auto copy = set_aside_invalid_config_file(path, local_timestamp());
+        if (!copy) return std::unexpected(copy.error());
+    }
+    return write_toml(path, fresh);
 }
 
 }  // namespace
@@ -83,7 +99,7 @@ StoreResult<Config> load_config(const Path& path) {
 StoreResult<> save_config_file(const Path& path, const Config& config) {
     if (auto valid = check_rules(config); !valid) return valid;
     const auto existing = read_text_file(path);
-    if (existing) return write_toml(path, carry_over_unknown_items(*existing, config));
+    if (existing) return save_over(path, *existing, config);
 
     // A file that is merely out of reach, under a passing lock say, still holds the player's own lines.
     const auto kind = existing.error().kind;

@@ -4,7 +4,6 @@
 #include <expected>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/file.hpp"
 #include "core/config/config.hpp"
@@ -31,8 +30,8 @@ using StoreResult = std::expected<T, ConfigStoreError>;
 StoreResult<LoadedConfig> load_config_file(const Path& path);
 StoreResult<Config> load_config(const Path& path);
 
-// Validates and writes, keeping the file's comments and whatever in it this version does not know. After a
-// failure the file is as it was.
+// Validates and writes, keeping the file's comments and whatever in it this version does not know. A file
+// that cannot be edited to hold the configuration is set aside first. After a failure the file is as it was.
 StoreResult<> save_config_file(const Path& path, const Config& config);
 
 // The same, but an existing file is replaced whole.

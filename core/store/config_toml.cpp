@@ -41,7 +41,7 @@ std::expected<std::string, std::string> write_over(std::optional<std::string_vie
     auto text = existing ? edit_toml(*existing, tree, is_obsolete) : std::nullopt;
     if (!text) text = toml_document(*tree.as<Value::Table>());
 
-    // A refused save costs one change; a wrong text would cost all the settings at the next start.
+    // A wrong text would cost all the settings at the next start.
     const auto read_back = parse_config_text(*text);
     if (!read_back || read_back->config != config) {
         return std::unexpected("o texto gerado não reproduz a configuração");

@@ -364,7 +364,7 @@ std::optional<std::string> edit_toml(std::string_view text, const Value& wanted,
     if (!original) return std::nullopt;
     auto pruned = RemovalPass(Layout(text, *original), is_obsolete).run(original->root, wanted);
     const auto remaining = parse_toml(pruned);
-    // Never expected. The caller's check of the result refuses it, where nothing would let it overwrite.
+    // Giving nothing would pass the text off as not TOML, and so as not worth keeping.
     if (!remaining) return pruned;
     return UpdatePass(Layout(pruned, *remaining)).run(remaining->root, wanted);
 }

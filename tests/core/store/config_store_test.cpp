@@ -19,6 +19,13 @@ protected:
     std::string content() const { return read_file(path).value(); }
     auto file_count() const { return std::distance(std::filesystem::directory_iterator(folder.path()), {}); }
 
+    void expect_defaults_beside_a_copy_of(std::string_view text) const {
+        ASSERT_EQ(file_count(), 2);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            EXPECT_EQ(read_file(entry.path()).value(), entry.path() == path ? test::default_file : text);
+        }
+    }
+
     test::ScratchFolder folder;
     Path path = folder / "configuração.toml";
 };
@@ -83,6 +90,16 @@ TEST_F(ConfigStore, AnExportAndASaveOverABrokenFileKeepNothing) {
     }
 }
 
+// The parser lets this table be opened twice, but only for as long as it holds nothing but tables.
+TEST_F(ConfigStore, AFileThatLoadsButDefiesTheEditIsCopiedAsideAndWrittenAfresh) {
+    const std::string text =
+        "[rotations.indicator.a]\n[rotations]\nindicator.b.c = 1\n[rotations.indicator]\n";
+    put(text);
+    ASSERT_EQ(load_config(path).value(), Config{});
+    ASSERT_TRUE(save_config_file(path, {}));
+    expect_defaults_beside_a_copy_of(text);
+}
+
 TEST_F(ConfigStore, FailuresExplainThemselvesAndLeaveTheFileAlone) {
     EXPECT_TRUE(
         to_string(load_config(path).error()).starts_with("falha de I/O em '" + path_text(path) + "': "));
@@ -94,8 +111,7 @@ TEST_F(ConfigStore, FailuresExplainThemselvesAndLeaveTheFileAlone) {
     const std::string text = "general.deadzone_move = 5\nnormal_combo.immediate_steps = []";
     const std::string message =
         "configuração inválida: deadzone inválida (5): deve estar entre 1000 e 30000; a sequência principal "
-        "do "
-        "combo precisa ter pelo menos 1 ação";
+        "do combo precisa ter pelo menos 1 ação";
     put(text);
     const auto invalid = parse_config_text(text).value().config;
     EXPECT_EQ(to_string(load_config(path).error()), message);
@@ -127,10 +143,7 @@ TEST_F(ConfigStore, ACopyThatIsOwedIsMadeOnceAndOnlyOfAFileThatExists) {
     ConfigFile file(path, true);
     ASSERT_TRUE(file.save({}));
     ASSERT_TRUE(file.save({}));
-    ASSERT_EQ(file_count(), 2);
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        EXPECT_EQ(read_file(entry.path()).value(), entry.path() == path ? test::default_file : "[quebrado");
-    }
+    expect_defaults_beside_a_copy_of("[quebrado");
 }
 
 }  // namespace
