@@ -154,7 +154,6 @@ test("nothing is clicked while the game is behind or has another size", async ()
   await refusesBoth("window_resized");
   await pad.push("LB");
   await program.logged(/ACTION_REFUSED.*lure_window_resized/);
-  await stage.desktop.screenshot("controller-refused");
 
   await Promise.all([game.command("sync"), other.command("sync")]);
   expect(game.saw() + other.saw()).toBe("");
