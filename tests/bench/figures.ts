@@ -2,6 +2,10 @@ export function percentile(values: number[], percent: number): number {
   return values.toSorted((a, b) => a - b)[Math.floor((values.length * percent) / 100)]!;
 }
 
+export function median(values: number[]): number {
+  return percentile(values, 50);
+}
+
 /** One line of the table that scripts/bench prints. */
 export function report(name: string, figure: string, floor = "", goal = ""): void {
   console.log([name, figure, floor, goal].join("\t"));

@@ -5,6 +5,7 @@ import { type Input, PracticeWindow } from "../desktop/support/practice_window.t
 import { comboConfig, Program } from "../desktop/support/program.ts";
 import { sleep, until } from "../desktop/support/wait.ts";
 import { DirectKeyboard } from "./direct_keyboard.ts";
+import { median, report } from "./figures.ts";
 
 const f1Keycode = 67;
 const stepGapMs = 50;
@@ -15,16 +16,8 @@ const pressesPerTurn = 20;
 
 type Sample = { latency: number; inputs: Input[] };
 
-function median(values: number[]): number {
-  return values.toSorted((a, b) => a - b)[values.length >> 1]!;
-}
-
 function timeOf({ inputs }: Sample, name: string, down: boolean): number {
   return inputs.find((input) => input.name === name && input.down === down)!.time;
-}
-
-function report(name: string, figure: string, floor = "", goal = ""): void {
-  console.log([name, figure, floor, goal].join("\t"));
 }
 
 const desktop = await Desktop.start();
