@@ -78,7 +78,7 @@ test("the tray opens the settings, switches the controller and quits", async () 
   await view.invoke("toggle_controller_now");
   expect(await chooseController("tray-controller-on")).toBe(whileOn);
 
-  await desktop.xdotool("windowactivate", "--sync", await desktop.window(settingsTitle), "key", "alt+F4");
+  await desktop.closeWindow(settingsTitle);
   await program.logged("janela de Configurações destruída");
   await clickTrayIcon(desktop);
   await runtime.drawnView(2);

@@ -96,6 +96,10 @@ export class Desktop {
     return until(`the window "${title}"`, async () => (await this.windows(title))[0]);
   }
 
+  async closeWindow(title: string): Promise<void> {
+    await this.xdotool("windowactivate", "--sync", await this.window(title), "key", "alt+F4");
+  }
+
   async geometry(window: string): Promise<Rect> {
     const info = await this.run("xwininfo", "-id", window);
     const field = (name: string) => Number(new RegExp(`${name}: +(-?\\d+)`).exec(info)?.[1]);
