@@ -147,13 +147,15 @@ test("number fields take what is typed key by key, and a save settles the one in
 
   await settings.open("Geral", "HUD & Indicador");
   await settings.type("Posição X", "-120");
-  await settings.type("Deslocamento X", "-15");
+  await settings.type("Deslocamento X", "-80");
+  // Replacing the 8 passes through "-0".
+  for (const key of ["ArrowLeft", "Backspace", "5"]) await settings.page.keyboard.press(key);
   await settings.type("Deslocamento Y", "99999999999999999999999");
   await settings.type("Diâmetro", "50");
   await settings.field("Diâmetro").clear();
   const { general, rotations } = await settings.save();
   expect(general.panel_pos).toEqual({ x: -120, y: 30 });
-  expect(rotations.indicator).toMatchObject({ offset_x: -15, offset_y: 2 ** 31 - 1, size_px: 34 });
+  expect(rotations.indicator).toMatchObject({ offset_x: -50, offset_y: 2 ** 31 - 1, size_px: 34 });
 });
 
 test("tabs, switches, help and confirmations work from the keyboard", async () => {

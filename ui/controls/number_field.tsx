@@ -34,8 +34,8 @@ export function NumberField(props: NumberFieldProps) {
   const settled = (typed: string) => settledInteger(typed, { min, max }, fallback, toInteger);
 
   useLayoutEffect(() => {
-    // An eager field has just stored its fallback for a lone "-", which must stay to be typed on.
-    const halfTyped = eager && typedInteger(text) === null && value === settled(text);
+    // An eager field has just stored 0 for a "-" or a "-0", which must stay to be typed on.
+    const halfTyped = eager && value === (typedInteger(text, toInteger) ?? settled(text));
     if (!halfTyped) setText(String(value));
   }, [value]);
 

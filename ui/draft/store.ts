@@ -1,5 +1,6 @@
 import type { Config } from "../bridge/config";
-import type { ConfigSnapshot } from "../bridge/results";
+import type { CalibrationKind, ConfigSnapshot } from "../bridge/results";
+import { adoptCalibration } from "./calibration";
 import { Cell } from "./cell";
 import type { Edit } from "./edits";
 import { deepEqual, isPlainObject, threeWayMerge } from "./merge";
@@ -9,6 +10,8 @@ export const DRAFT_STORAGE_KEY = "trevale-config-draft";
 export interface DraftState {
   saved: ConfigSnapshot;
   draft: Config;
+  /** The calibration under way. It is stored with the draft because it may outlast the page that started it. */
+  calibrating?: CalibrationKind;
 }
 
 export function draftIsDirty(state: DraftState): boolean {
@@ -19,7 +22,20 @@ export function draftIsDirty(state: DraftState): boolean {
 export function applySnapshot(state: DraftState, snapshot: ConfigSnapshot, base?: Config): DraftState {
   if (!base && snapshot.revision <= state.saved.revision) return state;
   const saved = snapshot.revision >= state.saved.revision ? snapshot : state.saved;
-  return { saved, draft: threeWayMerge(base ?? state.saved.config, state.draft, saved.config) };
+  return { ...state, saved, draft: threeWayMerge(base ?? state.saved.config, state.draft, saved.config) };
+}
+
+/** In a merge the draft wins, so a calibration cleared there would hide the new one and erase it at the next save. */
+function afterCalibration({ calibrating, saved, draft }: DraftState, succeeded: boolean): DraftState {
+  return {
+    saved,
+    draft: succeeded && calibrating ? adoptCalibration(calibrating, saved.config)(draft) : draft,
+  };
+}
+
+/** Whether the calibration that `stored` waits for has been saved while no page was there to hear of it. */
+function missedCalibration({ calibrating, saved }: DraftState, now: Config): boolean {
+  return !!calibrating && !deepEqual(adoptCalibration(calibrating, now)(saved.config), saved.config);
 }
 
 /** The first state: the edits that an earlier page of this same run left unsaved, laid over `snapshot`. */
@@ -31,7 +47,8 @@ export function restoreDraft(snapshot: ConfigSnapshot): DraftState {
       isPlainObject(stored.draft) &&
       isPlainObject(stored.saved.config)
     ) {
-      return applySnapshot(stored, snapshot, stored.saved.config);
+      const state = applySnapshot(stored, snapshot, stored.saved.config);
+      return missedCalibration(stored, snapshot.config) ? afterCalibration(state, true) : state;
     }
   } catch {
     // An unreadable draft counts as none.
@@ -71,13 +88,25 @@ export class ConfigDraftStore {
   };
 
   readonly update = (edit: Edit): void => {
-    const state = this.read();
-    if (state) this.become({ ...state, draft: edit(state.draft) });
+    this.change((state) => ({ ...state, draft: edit(state.draft) }));
   };
 
   discard(): void {
+    this.change((state) => ({ ...state, draft: state.saved.config }));
+  }
+
+  beginCalibration(kind: CalibrationKind): void {
+    this.change((state) => ({ ...state, calibrating: kind }));
+  }
+
+  /** What the host has stored must have arrived as a snapshot by now. */
+  endCalibration(succeeded: boolean): void {
+    this.change((state) => afterCalibration(state, succeeded));
+  }
+
+  private change(next: (state: DraftState) => DraftState): void {
     const state = this.read();
-    if (state) this.become({ ...state, draft: state.saved.config });
+    if (state) this.become(next(state));
   }
 
   private become(state: DraftState): void {

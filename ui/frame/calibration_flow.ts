@@ -1,7 +1,6 @@
-import type { Config } from "../bridge/config";
 import type { PageApi } from "../bridge/page_api";
 import type { CalibrationKind, CalibrationResult, CapturedPoint } from "../bridge/results";
-import { type Edit, patch, updateAt } from "../draft/edits";
+import { type Edit, updateAt } from "../draft/edits";
 import type { ConfigDraftStore } from "../draft/store";
 import type { StatusLine } from "./status_line";
 
@@ -26,24 +25,8 @@ function setMousePoint({ compositeId, stepIndex }: CompositeStepAddress, capture
   });
 }
 
-/** In a merge the draft wins, so a calibration cleared there would hide the new one and erase it at the next save. */
-function adoptStoredCalibration(kind: CalibrationKind, saved: Config): Edit {
-  const { renew_pos, confirm_pos, client_size } = saved.guild_daily;
-  switch (kind) {
-    case "screen_and_tile":
-      return patch("calibration", saved.calibration);
-    case "guild_daily_renew":
-      return patch("guild_daily", { renew_pos, confirm_pos, client_size });
-    case "guild_daily_confirm":
-      return patch("guild_daily", { confirm_pos, client_size });
-    case "composite_point":
-      return (draft) => draft;
-  }
-}
-
 /** Has the host open its film over the game, and takes the marked points into the draft. */
 export class CalibrationFlow {
-  private running: CalibrationKind | null = null;
   private pendingPoint: CompositeStepAddress | null = null;
 
   constructor(
@@ -55,7 +38,7 @@ export class CalibrationFlow {
   readonly onStartCalibration = async (kind: CalibrationKind): Promise<void> => {
     try {
       await this.api.startCalibration(kind);
-      this.running = kind;
+      this.draft.beginCalibration(kind);
       this.statusLine.show(
         "info",
         "Película de calibração aberta sobre o jogo (Esc ou botão direito cancela).",
@@ -71,14 +54,11 @@ export class CalibrationFlow {
     return this.onStartCalibration("composite_point");
   };
 
-  /** A calibration that the host stores has been announced as a new snapshot by now. */
   readonly onFinished = ({ ok, message, captured_point }: CalibrationResult): void => {
-    const { running, pendingPoint } = this;
-    const saved = this.draft.read()?.saved.config;
-    this.running = null;
+    const { pendingPoint } = this;
     this.pendingPoint = null;
 
-    if (ok && running && saved) this.draft.update(adoptStoredCalibration(running, saved));
+    this.draft.endCalibration(ok);
     if (ok && pendingPoint && captured_point) this.draft.update(setMousePoint(pendingPoint, captured_point));
     this.statusLine.show(ok ? "ok" : "info", message);
   };

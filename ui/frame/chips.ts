@@ -1,7 +1,7 @@
 import type { ClientSize, Config, MacroMode } from "../bridge/config";
 import type { RuntimeStatus } from "../bridge/results";
 import type { Tone } from "../controls/badges";
-import { deepEqual } from "../draft/merge";
+import { hasArea, wasResized } from "../vocabulary/points";
 import { MODE_SCREENS, type ScreenId } from "./route";
 
 export interface Chip {
@@ -33,12 +33,12 @@ function controllerChip(enabled: boolean, connected: boolean): Chip {
     : { tone: "amber", text: "○ XInput desconectado" };
 }
 
-function calibrationChip(saved: ClientSize, current: ClientSize | null): Chip {
-  if (saved.width <= 0 || saved.height <= 0) return { tone: "amber", text: "○ Não calibrada" };
-  if (!current) return { tone: "amber", text: "○ Calibração salva" };
-  return deepEqual(saved, current)
-    ? { tone: "emerald", text: "● Tela calibrada" }
-    : { tone: "amber", text: "○ Recalibrar tela" };
+function calibrationChip(saved: ClientSize, status: RuntimeStatus | null): Chip {
+  if (!hasArea(saved)) return { tone: "amber", text: "○ Não calibrada" };
+  if (!status?.client_size) return { tone: "amber", text: "○ Calibração salva" };
+  return wasResized(saved, status)
+    ? { tone: "amber", text: "○ Recalibrar tela" }
+    : { tone: "emerald", text: "● Tela calibrada" };
 }
 
 /** The status chips in the header of `screen`. */
@@ -50,7 +50,7 @@ export function headerChips(screen: ScreenId, config: Config, status: RuntimeSta
     case "gamepad":
       return [controllerChip(controllerEnabled, status?.controller_connected ?? false)];
     case "base_actions": {
-      const calibration = calibrationChip(config.calibration.client_size, status?.client_size ?? null);
+      const calibration = calibrationChip(config.calibration.client_size, status);
       return status?.lure_active ? [calibration, { tone: "amber", text: "● Lure ON" }] : [calibration];
     }
     case "normal":

@@ -1,10 +1,17 @@
-import { useState } from "preact/hooks";
 import { Keycap } from "../controls/badges";
 import { Button } from "../controls/button";
-import { ConfirmDialog } from "../controls/confirm_dialog";
+import { ConfirmButton } from "../controls/confirm_button";
+import type { Prompt } from "../controls/confirm_dialog";
 import type { Toast } from "./status_line";
 
 const TOAST_COLORS = { ok: "text-emerald-300", info: "text-sky-300", error: "text-rose-300" };
+
+const DISCARD_PROMPT: Prompt = {
+  tone: "warning",
+  title: "Descartar alterações não salvas?",
+  description: "Todas as modificações feitas desde o último salvamento serão revertidas.",
+  confirmLabel: "Descartar alterações",
+};
 
 interface FooterProps {
   toast: Toast | null;
@@ -15,14 +22,17 @@ interface FooterProps {
 }
 
 export function Footer({ toast, dirty, saving, onSave, onDiscard }: FooterProps) {
-  const [confirming, setConfirming] = useState(false);
   const canSave = dirty && !saving;
   return (
     <footer className="flex items-center gap-2 border-t border-line bg-bar/95 px-5 py-2.5">
       <div role="status" className="min-w-0 flex-1 text-xs">
         <StatusText toast={toast} dirty={dirty} />
       </div>
-      {dirty && <Button onClick={() => setConfirming(true)}>Descartar</Button>}
+      {dirty && (
+        <ConfirmButton prompt={DISCARD_PROMPT} onConfirm={onDiscard}>
+          Descartar
+        </ConfirmButton>
+      )}
       <Button
         variant={canSave ? "primary" : "neutral"}
         className="min-w-34"
@@ -31,18 +41,6 @@ export function Footer({ toast, dirty, saving, onSave, onDiscard }: FooterProps)
       >
         {saving ? "Salvando..." : dirty ? "Salvar e aplicar" : "Nada para salvar"}
       </Button>
-      <ConfirmDialog
-        open={confirming}
-        tone="warning"
-        title="Descartar alterações não salvas?"
-        description="Todas as modificações feitas desde o último salvamento serão revertidas."
-        confirmLabel="Descartar alterações"
-        onConfirm={() => {
-          onDiscard();
-          setConfirming(false);
-        }}
-        onCancel={() => setConfirming(false)}
-      />
     </footer>
   );
 }

@@ -266,6 +266,26 @@ describe("calibrating", () => {
     },
   );
 
+  test("a cleared calibration also gives way on a page built anew, before or after the new one is stored", async () => {
+    const stored = patch("calibration", { tile_size_px: 64 });
+    const startAndClose = async () => {
+      const first = await openPage(screen);
+      first.draft.update(patch("calibration", { client_size: noSize }));
+      await first.calibration.onStartCalibration("screen_and_tile");
+      first.stop();
+    };
+
+    await startAndClose();
+    const during = await openPage(screen);
+    expect(during.draft.config?.calibration.client_size).toEqual(noSize);
+    await emit("config-updated", snapshotOf(2, screen, stored));
+    await emit("calibration-finished", { ok: true, message: "feito" });
+    expect(during.draft.config).toEqual(configWith(screen, stored));
+
+    await startAndClose();
+    expect((await openPage(screen, stored)).draft.config).toEqual(configWith(screen, stored));
+  });
+
   test("a picked point reaches its own mouse step, once, and no step of another kind", async () => {
     const wait: CompositeStep = { kind: "wait", ms: 300 };
     const { calibration, draft } = await openPage(composites(MOUSE_STEP, wait));

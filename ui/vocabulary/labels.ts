@@ -82,7 +82,3 @@ export function bindingActionEquals(a: ControllerAction, b: ControllerAction): b
 export function isGlobalBindable(action: ControllerAction | null | undefined): boolean {
   return !!action && action.kind !== "normal_combo" && action.kind !== "next_rotation_action";
 }
-
-export function isGlobalAction(action: ControllerAction | null | undefined): boolean {
-  return isGlobalBindable(action) && action?.kind !== "move";
-}

@@ -4,7 +4,8 @@ import type { ComboAction, Config } from "../../bridge/config";
 import { CatalogMenuSections, Menu } from "../../controls/action_menu";
 import { Keycap, Pill, TONES } from "../../controls/badges";
 import { Button, RemoveButton } from "../../controls/button";
-import { ConfirmDialog } from "../../controls/confirm_dialog";
+import { ConfirmButton } from "../../controls/confirm_button";
+import type { Prompt } from "../../controls/confirm_dialog";
 import { Card, CardHeader } from "../../controls/layout";
 import { useDismiss } from "../../controls/listeners";
 import { StepList } from "../../controls/step_list";
@@ -30,15 +31,13 @@ interface StepSequenceEditorProps {
 }
 
 export function StepSequenceEditor(props: StepSequenceEditorProps) {
-  const { title, subtitle, config, steps, allowEmpty, defaultSteps, topSlot, onChange, onOpenCatalog } =
-    props;
-  const [confirming, setConfirming] = useState(false);
+  const { title, subtitle, config, steps, allowEmpty, topSlot, onChange, onOpenCatalog } = props;
   const isLastRequired = !allowEmpty && steps.length <= 1;
 
   return (
     <Card>
       <CardHeader title={title} hint={subtitle}>
-        <HeaderButtons {...props} onRequestRestore={() => setConfirming(true)} />
+        <HeaderButtons {...props} />
       </CardHeader>
       {topSlot}
       <Preview {...props} />
@@ -55,42 +54,38 @@ export function StepSequenceEditor(props: StepSequenceEditorProps) {
           />
         )}
       />
-      <ConfirmDialog
-        open={confirming}
-        tone="warning"
-        title="Restaurar sequência padrão?"
-        description={`A ordem de "${title}" voltará para os passos originais mantendo as teclas configuradas em Comandos → Ações.`}
-        confirmLabel="Restaurar padrão"
-        onConfirm={() => {
-          onChange(restoreSteps(defaultSteps));
-          setConfirming(false);
-        }}
-        onCancel={() => setConfirming(false)}
-      />
     </Card>
   );
 }
 
-function HeaderButtons({
-  config,
-  steps,
-  onChange,
-  onOpenCatalog,
-  onRequestRestore,
-}: StepSequenceEditorProps & { onRequestRestore: () => void }) {
+function restorePrompt(title: string): Prompt {
+  return {
+    tone: "warning",
+    title: "Restaurar sequência padrão?",
+    description: `A ordem de "${title}" voltará para os passos originais mantendo as teclas configuradas em Comandos → Ações.`,
+    confirmLabel: "Restaurar padrão",
+  };
+}
+
+function HeaderButtons(props: StepSequenceEditorProps) {
+  const { title, config, steps, defaultSteps, onChange, onOpenCatalog } = props;
   const group = useRef<HTMLDivElement>(null);
   const [menuOpen, setMenuOpen] = useState(false);
   useDismiss(menuOpen, [group], () => setMenuOpen(false));
 
-  const add = (name: string) => {
-    onChange(addStep(name));
+  const apply = (edit: StepsEdit) => {
+    onChange(edit);
     setMenuOpen(false);
   };
   return (
     <div ref={group} className="relative flex gap-2">
-      <Button size="small" onClick={onRequestRestore}>
+      <ConfirmButton
+        size="small"
+        prompt={restorePrompt(title)}
+        onConfirm={() => apply(restoreSteps(defaultSteps))}
+      >
         Restaurar padrão
-      </Button>
+      </ConfirmButton>
       <Button
         size="small"
         variant="accent"
@@ -102,7 +97,7 @@ function HeaderButtons({
       </Button>
       {menuOpen && (
         <Menu className="right-0">
-          <CatalogMenuSections config={config} onPick={add} />
+          <CatalogMenuSections config={config} onPick={(name) => apply(addStep(name))} />
           <Button size="small" variant="dashed" className="py-1" onClick={onOpenCatalog}>
             Gerenciar / criar em Comandos → Ações
           </Button>
