@@ -31,7 +31,7 @@ export function MenuItem({ onClick, children }: { onClick: () => void; children:
   return (
     <button
       type="button"
-      className="flex w-full items-center justify-between gap-2 rounded-md px-2 py-1.5 text-left text-xs text-slate-200 -outline-offset-2 hover:bg-white/8"
+      className="flex w-full items-center justify-between gap-2 rounded-md px-2 py-1 text-left text-xs text-slate-200 -outline-offset-2 hover:bg-white/8"
       onClick={onClick}
     >
       {children}

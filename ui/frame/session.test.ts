@@ -227,6 +227,7 @@ describe("calibrating", () => {
   const noSize = { width: 0, height: 0 };
   const screen = patch("calibration", { client_size });
   const daily = patch("guild_daily", { renew_pos: point, confirm_pos: point, client_size });
+  const noDaily = patch("guild_daily", { renew_pos: origin, confirm_pos: origin, client_size: noSize });
 
   test.each([
     [
@@ -235,18 +236,8 @@ describe("calibrating", () => {
       patch("calibration", { client_size: noSize }),
       patch("calibration", { tile_size_px: 64 }),
     ],
-    [
-      "guild_daily_renew",
-      daily,
-      patch("guild_daily", { renew_pos: origin, confirm_pos: origin, client_size: noSize }),
-      patch("guild_daily", { confirm_pos: origin }),
-    ],
-    [
-      "guild_daily_confirm",
-      daily,
-      patch("guild_daily", { confirm_pos: origin }),
-      patch("guild_daily", { confirm_pos: { x: 7, y: 8 } }),
-    ],
+    ["guild_daily_renew", daily, noDaily, patch("guild_daily", { confirm_pos: origin })],
+    ["guild_daily_confirm", daily, noDaily, patch("guild_daily", { confirm_pos: { x: 7, y: 8 } })],
   ] as const)(
     "a stored %s replaces the one cleared in the draft, a cancelled one does not",
     async (kind, before, clear, stored) => {

@@ -20,8 +20,8 @@ export function FineTuningSection({ group, onRequestReset, ...draft }: FineTunin
 
   return (
     <>
-      <div className="flex items-center gap-2">
-        <p className="hint flex-1">
+      <div className="flex flex-wrap items-center justify-end gap-2">
+        <p className="hint flex-1 basis-full @min-[540px]:basis-0">
           {description} Salve com <Keycap>Ctrl+S</Keycap> para aplicar sem reiniciar.
         </p>
         {badge && <Pill tone="violet">{badge}</Pill>}
