@@ -5,7 +5,7 @@ import { type Input, PracticeWindow } from "../desktop/support/practice_window.t
 import { comboConfig, Program } from "../desktop/support/program.ts";
 import { sleep, until } from "../desktop/support/wait.ts";
 import { DirectKeyboard } from "./direct_keyboard.ts";
-import { median, report } from "./figures.ts";
+import { median, report, reportRatio } from "./figures.ts";
 
 const f1Keycode = 67;
 const stepGapMs = 50;
@@ -62,12 +62,7 @@ await desktop.stop();
 
 const latency = median(ours.map((sample) => sample.latency));
 const floorLatency = median(minimal.map((sample) => sample.latency));
-report(
-  "hotkey to first key, against a minimal program",
-  `${(latency / floorLatency).toFixed(2)}x (${latency.toFixed(2)} ms, ${floorLatency.toFixed(2)} ms)`,
-  "1.5x",
-  "1.1x",
-);
+reportRatio("hotkey to first key, median", latency, floorLatency, "at most 1.5x");
 
 const gaps = ours.flatMap((sample) => [
   timeOf(sample, "W", true) - timeOf(sample, "Q", true),
@@ -78,5 +73,5 @@ const holds = ours.flatMap((sample) =>
 );
 const medianError = (times: number[], wanted: number) =>
   `${median(times.map((time) => Math.abs(time - wanted))).toFixed(2)} ms`;
-report(`median error of a ${stepGapMs} ms step gap`, medianError(gaps, stepGapMs), "1 ms");
-report(`median error of a ${holdMs} ms hold`, medianError(holds, holdMs), "1 ms");
+report(`median error of a ${stepGapMs} ms step gap`, medianError(gaps, stepGapMs), "", "under 1 ms");
+report(`median error of a ${holdMs} ms hold`, medianError(holds, holdMs), "", "under 1 ms");

@@ -4,7 +4,7 @@ import { Pad } from "../desktop/support/pad.ts";
 import { PracticeWindow } from "../desktop/support/practice_window.ts";
 import { Program, type ProgramOptions, targetsGame } from "../desktop/support/program.ts";
 import { sleep } from "../desktop/support/wait.ts";
-import { percentile, report } from "./figures.ts";
+import { percentile, report, reportRatio } from "./figures.ts";
 
 // The two programs take turns, so that a change in the machine's load falls on both.
 const turns = 4;
@@ -36,11 +36,12 @@ for (let turn = 0; turn < turns; turn++) {
 await game.close();
 await desktop.stop();
 
-const hz = (1000 * ours.length) / ours.reduce((sum, interval) => sum + interval);
-report("input loop, mean rate", `${hz.toFixed(1)} Hz`, "248 Hz");
-const [slow, bareSlow] = [percentile(ours, 99), percentile(bare, 99)];
-report(
-  "input loop, 99th-percentile interval against a bare timer loop",
-  `${(slow / bareSlow).toFixed(2)}x (${slow.toFixed(2)} ms, ${bareSlow.toFixed(2)} ms)`,
-  "1.15x",
+const rate = (intervals: number[]) =>
+  `${((1000 * intervals.length) / intervals.reduce((sum, interval) => sum + interval)).toFixed(1)} Hz`;
+report("input loop, mean rate", rate(ours), rate(bare), "at least 248 Hz");
+reportRatio(
+  "input loop, 99th-percentile interval",
+  percentile(ours, 99),
+  percentile(bare, 99),
+  "at most 1.15x",
 );

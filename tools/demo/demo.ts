@@ -3,7 +3,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
 import { Desktop } from "../../tests/desktop/support/desktop.ts";
-import { PracticeWindow } from "../../tests/desktop/support/practice_window.ts";
+import { gameTitle, PracticeWindow } from "../../tests/desktop/support/practice_window.ts";
 import { Program } from "../../tests/desktop/support/program.ts";
 import { clickTrayIcon } from "../../tests/desktop/support/tray.ts";
 import { sleep, until } from "../../tests/desktop/support/wait.ts";
@@ -51,7 +51,8 @@ const desktop = await Desktop.start({ onThisDisplay: hasDisplay });
 const runtime = await WebViewRuntime.install(desktop);
 runtime.behaviour = { mirrored: true, vouched: true };
 try {
-  const game = await PracticeWindow.open(desktop);
+  // Wine stacks the panel above everything, so the game keeps it clear of where the settings open.
+  const game = await PracticeWindow.open(desktop, gameTitle, { x: 40, y: 60 });
   const config = readFileSync(join(import.meta.dirname, "sample.toml"), "utf8");
   const program = await new Program(desktop, { config, env: runtime.environment }).started();
   await game.focusAfterStart();
