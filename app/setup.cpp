@@ -7,6 +7,7 @@
 #include "app/settings_window/settings_window.hpp"
 #include "app/shell.hpp"
 #include "app/single_instance.hpp"
+#include "app/update/startup_check.hpp"
 #include "base/log.hpp"
 #include "base/panic.hpp"
 
@@ -43,6 +44,7 @@ Win32Result<> setup_app(Shell& shell, const StartupConfig& startup) {
     if (!engine) return std::unexpected(engine.error());
     shell.engine = std::move(*engine);
     spawn_exit_event_watcher(shell);
+    spawn_startup_update_check(shell);
 
     const bool first_use = startup.startup_warning || !startup.config.target_window.is_set();
     if (first_use) {

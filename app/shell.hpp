@@ -6,6 +6,7 @@
 #include "app/paths.hpp"
 #include "app/settings_window/state.hpp"
 #include "app/tray.hpp"
+#include "app/update/pending.hpp"
 #include "host/application.hpp"
 #include "host/task_pool.hpp"
 
@@ -17,6 +18,7 @@ struct Shell {
     const std::unique_ptr<host::Application> application;
     TrayState tray;
     SettingsWindowState settings_window;
+    PendingUpdateState pending_updates;
     std::unique_ptr<EngineHandle> engine;  // set by the setup step, before any window exists
     host::TaskPool tasks;
 };

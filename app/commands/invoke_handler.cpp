@@ -10,6 +10,7 @@
 #include "app/commands/config_commands.hpp"
 #include "app/commands/engine_commands.hpp"
 #include "app/commands/shell_commands.hpp"
+#include "app/commands/update_commands.hpp"
 #include "app/json/payloads.hpp"
 #include "app/settings_window/settings_window.hpp"
 #include "app/shell.hpp"
@@ -23,6 +24,7 @@ constexpr Argument<std::optional<Config>> base_config{"baseConfig"};
 constexpr Argument<std::string> hotkey{"hotkey"};
 constexpr Argument<MacroMode> mode{"mode"};
 constexpr Argument<CalibrationKind> kind{"kind"};
+constexpr Argument<std::optional<std::string>> channel{"channel"};
 constexpr CallingWindow calling_window;
 
 template <class T>
@@ -91,6 +93,9 @@ constexpr auto commands = std::to_array<Command>({
     {"open_data_folder", run<open_data_folder>},
     {"list_open_windows_cmd", run<list_open_windows>, Runs::AsTask},
     {"get_live_gamepad", run<get_live_gamepad>, Runs::AsTask},
+    {"pending_update", run<pending_update, channel>},
+    {"check_for_updates", run<check_for_updates, channel>, Runs::AsTask},
+    {"install_update_now", run<install_update_now, channel>, Runs::AsTask},
 });
 
 void run_as_task(const Command& command, Shell& shell, host::Call call) {

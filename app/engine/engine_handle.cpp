@@ -128,6 +128,10 @@ void EngineHandle::shutdown() {
     logger.info("todas as threads do motor encerradas com segurança");
 }
 
+bool EngineHandle::is_session_active() const {
+    return state_.calibrating || dispatcher_->shared().lure_active || dispatcher_->is_busy();
+}
+
 SaveResult EngineHandle::save_and_apply_config(const Config& edited, const std::optional<Config>& base) {
     return end_startup_warning(store_->save_with_base(edited, base));
 }

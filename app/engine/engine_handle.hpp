@@ -37,6 +37,9 @@ public:
         return calibration_->start(kind);
     }
 
+    // Whether a calibration, a lure, a combo or a rotation is under way.
+    bool is_session_active() const;
+
     const AppPaths& paths() const { return paths_; }
     const EngineState& state() const { return state_; }
     StatusSources status() const;

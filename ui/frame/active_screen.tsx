@@ -7,6 +7,7 @@ import { GeneralScreen } from "../screens/general/general_screen";
 import { ResourcesScreen } from "../screens/resources/resources_screen";
 import { RotationScreen } from "../screens/rotations/rotation_screen";
 import { SimpleComboScreen } from "../screens/simple_combo/simple_combo_screen";
+import { UpdatesScreen } from "../screens/updates/updates_screen";
 import { runtimeState } from "./chips";
 import type { Navigation, Route } from "./route";
 import type { PageSession } from "./session";
@@ -22,12 +23,15 @@ interface ActiveScreenProps {
 export function ActiveScreen({ route, config, session, navigation }: ActiveScreenProps) {
   const status = useCell(session.status);
   const windows = useCell(session.windows);
+  const appInfo = useCell(session.appInfo);
   const telemetry = useCell(session.telemetry);
   const capturingHotkey = useCell(session.capture.target);
   const { runtimeMode, controllerEnabled } = runtimeState(config, status);
   const common = { config, onChange: session.draft.update, ...navigation };
 
   switch (route.screen) {
+    case "conta":
+      return <UpdatesScreen {...common} appInfo={appInfo} />;
     case "geral":
       return (
         <GeneralScreen
