@@ -41,20 +41,6 @@ HudVisuals countdown_visuals(Duration remaining) {
                          "Novo combo cancela o agendamento", HudTone::Alert);
 }
 
-bool run_combo_steps(const SequencerContext& context, std::span<const ComboStep> steps,
-                     const DeliveryGuard& guard) {
-    const auto hold_ms = context.engine.config.load()->fine_tuning.key_hold_ms;
-    for (const auto& step : steps) {
-        if (step.delay_ms != 0 && !wait_cancellable(context, Clock::now() + from_ms(step.delay_ms), guard))
-            return false;
-        if (!tap_guarded_key(context, step.key, hold_ms, guard)) {
-            logger.debug("passo do combo interrompido", {{"event", "COMBO_DISCARD"}, {"step", step.name}});
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 void ComboRun::trigger(const sequencer_command::TriggerCombo& trigger) {
@@ -101,13 +87,31 @@ void ComboRun::cancel_post_combo() {
     context_.shared.post_combo_pending = false;
 }
 
-bool ComboRun::play(std::span<const ComboStep> steps, const DeliveryGuard& guard, HudVisuals visuals) const {
+bool ComboRun::play(std::span<const ComboStep> steps, const DeliveryGuard& guard,
+                    const HudVisuals& visuals) const {
     context_.shared.sequence_running = true;
-    publish(std::move(visuals));
-    const bool played = run_combo_steps(context_, steps, guard);
+    const bool played = run_combo_steps(steps, guard, visuals);
     context_.shared.sequence_running = false;
     if (!played) context_.report_discard(ActionError::ComboInterrupted);
     return played;
+}
+
+bool ComboRun::run_combo_steps(std::span<const ComboStep> steps, const DeliveryGuard& guard,
+                               const HudVisuals& visuals) const {
+    const auto hold_ms = context_.engine.config.load()->fine_tuning.key_hold_ms;
+    std::optional<Instant> pressed_at;
+    for (const auto& step : steps) {
+        if (pressed_at && !wait_cancellable(context_, *pressed_at + from_ms(step.delay_ms), guard))
+            return false;
+        pressed_at = tap_guarded_key_at(context_, step.key, hold_ms, guard);
+        if (!pressed_at) {
+            logger.debug("passo do combo interrompido", {{"event", "COMBO_DISCARD"}, {"step", step.name}});
+            return false;
+        }
+        // Not before the first key, which the player is waiting for: repainting the display would delay it.
+        publish(visuals);
+    }
+    return true;
 }
 
 void ComboRun::schedule_post_combo(const Config& config, const DeliveryGuard& guard) {

@@ -27,7 +27,9 @@ private:
         DeliveryGuard guard;
     };
 
-    bool play(std::span<const ComboStep> steps, const DeliveryGuard& guard, HudVisuals visuals) const;
+    bool play(std::span<const ComboStep> steps, const DeliveryGuard& guard, const HudVisuals& visuals) const;
+    bool run_combo_steps(std::span<const ComboStep> steps, const DeliveryGuard& guard,
+                         const HudVisuals& visuals) const;
     void schedule_post_combo(const Config& config, const DeliveryGuard& guard);
     void play_post_combo();
     void publish(HudVisuals visuals) const;

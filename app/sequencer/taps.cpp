@@ -15,18 +15,21 @@ bool tap(const SequencerContext& context, const Config& config, KeyChord chord, 
 // A key that is not set takes no time either.
 bool tap_then_wait(const SequencerContext& context, const Config& config,
                    const std::optional<KeyChord>& chord, std::uint64_t wait_ms, const DeliveryGuard& guard) {
-    return !chord || (tap(context, config, *chord, guard) && wait_guarded(context, wait_ms, guard));
+    if (!chord) return true;
+    const auto pressed_at = tap_guarded_key_at(context, *chord, config.fine_tuning.key_hold_ms, guard);
+    return pressed_at && wait_cancellable(context, *pressed_at + from_ms(wait_ms), guard) &&
+           context.holds(guard);
 }
 
 }  // namespace
 
-std::optional<std::uint64_t> tap_guarded_key(const SequencerContext& context, KeyChord chord,
-                                             std::uint64_t hold_ms, const DeliveryGuard& guard) {
+std::optional<Instant> tap_guarded_key_at(const SequencerContext& context, KeyChord chord,
+                                          std::uint64_t hold_ms, const DeliveryGuard& guard) {
     const TargetCheck check = [&] { return context.target_focus_state(guard); };
     if (!wait_for_modifier_release(chord.modifiers, check, "combo_tap")) return std::nullopt;
 
     const auto tapped = context.key_sender.tap(chord, hold_ms, check);
-    if (tapped) return context.shared.now_ms();
+    if (tapped) return *tapped;
 
     const bool busy = tapped.error().is<Win32Error::InputBusy>();
     if (busy || tapped.error().is<Win32Error::InputCancelled>()) {
@@ -40,6 +43,12 @@ std::optional<std::uint64_t> tap_guarded_key(const SequencerContext& context, Ke
         context.show_error(ActionError::SendFailed);
     }
     return std::nullopt;
+}
+
+std::optional<std::uint64_t> tap_guarded_key(const SequencerContext& context, KeyChord chord,
+                                             std::uint64_t hold_ms, const DeliveryGuard& guard) {
+    if (!tap_guarded_key_at(context, chord, hold_ms, guard)) return std::nullopt;
+    return context.shared.now_ms();
 }
 
 bool call_first_member(const SequencerContext& context, const Config& config,

@@ -9,7 +9,10 @@
 // The action sequencer's key presses. Each stops at the first tap or wait that fails, which is logged here.
 namespace trevale {
 
-// The `now_ms` of the press; none when the key was not sent.
+// The time of the press, from which a following gap counts; none when the key was not sent.
+std::optional<Instant> tap_guarded_key_at(const SequencerContext& context, KeyChord chord,
+                                          std::uint64_t hold_ms, const DeliveryGuard& guard);
+// The same, with the time as a `now_ms`.
 std::optional<std::uint64_t> tap_guarded_key(const SequencerContext& context, KeyChord chord,
                                              std::uint64_t hold_ms, const DeliveryGuard& guard);
 

@@ -14,7 +14,8 @@
 namespace trevale::test {
 namespace {
 
-std::string outcome(const Win32Result<>& result) {
+template <class T>
+std::string outcome(const Win32Result<T>& result) {
     return result ? "ok" : to_string(result.error());
 }
 
@@ -22,7 +23,7 @@ class Sending : public testing::Test {
 protected:
     Sending() { desktop.focus(game); }
 
-    Win32Result<> tap(std::string_view chord, std::uint64_t hold_ms = 25) {
+    Win32Result<Instant> tap(std::string_view chord, std::uint64_t hold_ms = 25) {
         return sender->tap(parse_key_chord(chord).value(), hold_ms, [this] { return mode; });
     }
 

@@ -23,8 +23,16 @@ constexpr Duration gate_patience(Duration hold) {
     return std::max<Duration>(hold, 100ms) + 50ms;
 }
 
-// The result is the route that the press took.
-Win32Result<DeliveryMode> try_press(InputGate& gate, KeyChord chord, const TargetCheck& check) {
+// A send passes through every keyboard hook, and so does the one that follows it. Holds and gaps therefore
+// count from its start, but not from further back than this, so that one stalled send cannot swallow them.
+constexpr Duration longest_usual_send = 5ms;
+
+struct Press {
+    DeliveryMode mode;
+    Instant at;
+};
+
+Win32Result<Press> try_press(InputGate& gate, KeyChord chord, const TargetCheck& check) {
     const bool has_modifiers = !chord.modifiers.is_empty();
     const auto pass = gate.try_acquire(has_modifiers);
     if (!pass) return win32_failure(Win32Error::InputBusy{});
@@ -32,18 +40,18 @@ Win32Result<DeliveryMode> try_press(InputGate& gate, KeyChord chord, const Targe
     const auto mode = check();
     if (!mode) return win32_failure(Win32Error::InputCancelled{});
     if (is_key_held_by_macro(chord.key, *mode)) return win32_failure(Win32Error::InputBusy{});
+    const Instant send_start = Clock::now();
     if (auto pressed = press_chord(chord, *mode); !pressed) {
         return std::unexpected{std::move(pressed.error())};
     }
     gate.count_tap(has_modifiers);
-    return *mode;
+    return Press{*mode, std::max(send_start, Clock::now() - longest_usual_send)};
 }
 
-Win32Result<DeliveryMode> press_by(Instant deadline, InputGate& gate, KeyChord chord,
-                                   const TargetCheck& check) {
+Win32Result<Press> press_by(Instant deadline, InputGate& gate, KeyChord chord, const TargetCheck& check) {
     for (;; sleep_for(gate_retry)) {
-        auto mode = try_press(gate, chord, check);
-        if (mode || !mode.error().is<Win32Error::InputBusy>() || Clock::now() >= deadline) return mode;
+        auto press = try_press(gate, chord, check);
+        if (press || !press.error().is<Win32Error::InputBusy>() || Clock::now() >= deadline) return press;
     }
 }
 
@@ -74,20 +82,24 @@ KeySender::KeySender(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 KeySender::~KeySender() = default;
 
-Win32Result<> KeySender::tap(KeyChord chord, std::uint64_t hold_ms, const TargetCheck& check) {
+Win32Result<Instant> KeySender::tap(KeyChord chord, std::uint64_t hold_ms, const TargetCheck& check) {
     const Instant start = Clock::now();
     const Duration hold = from_ms(hold_ms);
-    const auto mode = press_by(start + gate_patience(hold), state_->gate, chord, check);
-    if (!mode) return std::unexpected{mode.error()};
+    const auto press = press_by(start + gate_patience(hold), state_->gate, chord, check);
+    if (!press) return std::unexpected{press.error()};
 
-    const Instant pressed_at = Clock::now();
+    const auto [mode, pressed_at] = *press;
     logger.trace("", {{"event", "KEY_DOWN"}, {"gate_us", (pressed_at - start) / 1us}, {"hold_ms", hold_ms}});
     if (hold_ms != 0) {
-        if (state_->release_queue.try_send({*mode, pressed_at + hold, state_->next_seq++, chord})) return {};
+        if (state_->release_queue.try_send({mode, pressed_at + hold, state_->next_seq++, chord}))
+            return pressed_at;
         logger.warn("fila de KeyUp saturada; soltando tecla imediatamente",
-                    {{"chord", chord}, {"mode", *mode}});
+                    {{"chord", chord}, {"mode", mode}});
     }
-    return release_tapped_chord(chord, *mode, state_->gate);
+    if (auto released = release_tapped_chord(chord, mode, state_->gate); !released) {
+        return std::unexpected{std::move(released.error())};
+    }
+    return pressed_at;
 }
 
 Win32Result<bool> KeySender::press_if_free(KeyCode key, DeliveryMode mode) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/clock.hpp"
 #include "core/keys.hpp"
 #include "win32/error.hpp"
 #include "win32/window_tracker/target.hpp"
@@ -23,9 +24,10 @@ public:
     // Sends every pending key-up at once.
     ~KeySender();
 
-    // Returns right after the press; the key-up follows `hold_ms` later. Fails with `InputBusy` when
-    // other keys stay in the way, with `InputCancelled` when the check gives none, or as the press did.
-    Win32Result<> tap(KeyChord chord, std::uint64_t hold_ms, const TargetCheck& check);
+    // Returns right after the press, with its time; the key-up follows `hold_ms` later. Fails with
+    // `InputBusy` when other keys stay in the way, with `InputCancelled` when the check gives none, or as the
+    // press did.
+    Win32Result<Instant> tap(KeyChord chord, std::uint64_t hold_ms, const TargetCheck& check);
 
     // Holds a key until `release`. False when the gate is busy or the macro already holds that key.
     Win32Result<bool> press_if_free(KeyCode key, DeliveryMode mode);

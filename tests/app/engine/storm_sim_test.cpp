@@ -65,7 +65,9 @@ protected:
         } else if (roll < 79) {
             perform("minimise game");
         } else if (roll < 84) {
-            perform(roll < 81 ? "hold Shift" : "release Shift");
+            perform("hold Shift");
+            advance(from_ms(below(200)));
+            perform("release Shift");
         } else if (roll < 91) {
             // Refuses the next few sends, wholly or in part.
             desktop.accept_only({below(3), below(2), below(3)});
