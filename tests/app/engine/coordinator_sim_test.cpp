@@ -1,4 +1,5 @@
 #include "app/engine/input_labels.hpp"
+#include "base/parker.hpp"
 #include "core/store/config_store.hpp"
 #include "tests/support/engine_fixture.hpp"
 
@@ -75,6 +76,23 @@ TEST_F(Coordinator, ReportsACapturedShortcutInsteadOfPlayingIt) {
     }
     EXPECT_EQ(shell.heard(), "captured Ctrl+Shift+A, captured F1, capture cancelled");
     EXPECT_FALSE(log.has("HOTKEY_TRIGGER"));
+}
+
+TEST_F(Coordinator, DiscardsAShortcutWhoseWindowWentAwayWhileItWaited) {
+    auto slow_shell = shell.callbacks();
+    slow_shell.open_settings_window = [] { sleep_for(100ms); };
+    config.sync_combo_step_keys();
+    const auto running = EngineHandle::start(paths, {config}, slow_shell).value();
+
+    for (const bool reopened : {true, false}) {
+        send_hud_request(hud_request::OpenSettings{});
+        perform("F1");
+        perform("close game");
+        if (reopened) perform("open game");
+        advance(1s);
+        EXPECT_EQ(log.lines(reopened ? "stale_focus_token" : "no_input_target").size(), 1U);
+    }
+    EXPECT_TRUE(desktop.record().empty());
 }
 
 TEST(InputLabels, NameTheButtonsInOrderAndElseTheShortcut) {
