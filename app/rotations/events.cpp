@@ -44,7 +44,7 @@ void log_rotation_event(std::string_view source, const tempo::RotationEngine& en
         return;
     }
 
-    const std::uint64_t missing_ms = tempo::rounded_up(engine.phase_remaining_ms(now));
+    const auto missing_ms = saturating_cast<std::int64_t>(tempo::rounded_up(engine.phase_remaining_ms(now)));
     if (event.kind == tempo::TimingEvent::Kind::Disarmed) {
         logger.info(
             "pedido armado desfeito",

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/rotations/diagnostics.hpp"
+#include "app/rotations/team_keys.hpp"
 #include "base/log.hpp"
 #include "base/text.hpp"
 #include "tempo/from_config.hpp"
@@ -124,17 +125,16 @@ private:
 
     bool send_part_keys(Part part) const {
         std::vector<std::string> sent;
-        for (const SkillEntry15& skill : part == Part::One ? own_.part1_skills : own_.part2_skills) {
-            if (!skill.key) continue;
+        for (const KeyChord key : part_keys(own_, part)) {
             if (!sent.empty() && !action_.wait(tuning_.skill_gap_ms())) return false;
-            const auto cast = action_.tap(*skill.key);
+            const auto cast = action_.tap(key);
             if (!cast) return false;
             if (sent.empty()) {
                 if (part == Part::Two) action_.engine.complete_part2(*cast);
                 record_cast(part == Part::One ? Role15::MiddlePart1 : Role15::MiddlePart2, *cast);
             }
-            if (lends_from(Position::Middle) && other_.guest_skill->key == skill.key) record_lent_cast(*cast);
-            sent.push_back(to_string(*skill.key));
+            if (lends_from(Position::Middle) && other_.guest_skill->key == key) record_lent_cast(*cast);
+            sent.push_back(to_string(key));
         }
         logger.info("skills da parte enviadas", {{"event", "PART_KEYS"},
                                                  {"team", trio_ + 1},

@@ -1,4 +1,5 @@
 #include "app/rotations/sequences.hpp"
+#include "app/rotations/team_keys.hpp"
 #include "app/sequencer/waiting.hpp"
 #include "base/log.hpp"
 
@@ -34,15 +35,14 @@ bool play_team_switch(const RotationAction& action, std::size_t from, std::size_
     const std::uint64_t now = action.context.shared.now_ms();
     if (last_switch_ms && saturating_sub(now, *last_switch_ms) < tuning.team_switch_debounce_ms) return true;
 
-    const auto called = action.tap(mode == MacroMode::Rotation15 ? rotations.trio_call_key(to, 0)
-                                                                 : rotations.pair_call_key(to, 0));
+    const auto called = action.tap(first_call_key(rotations, action.engine.kind(), to));
     if (!called) return false;
     last_switch_ms = called;
     record_switch(action.engine, from, to, *called);
 
     if (const auto fulldef = rotations.switch_call_fulldef_key(mode, config.utility_keys)) {
-        if (!wait_guarded(action.context, tuning.step_ms(), action.guard) || !action.tap(*fulldef))
-            return false;
+        if (!wait_guarded(action.context, tuning.step_ms(), action.guard)) return false;
+        if (!action.tap(*fulldef)) return false;
     }
     return action.wait(tuning.sleep_after_switch_ms) &&
            tap_two_keys(action.context, config, rotations.switch_in_support_keys(mode, config.utility_keys),

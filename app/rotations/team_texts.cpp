@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/rotations/team_keys.hpp"
 #include "base/text.hpp"
 #include "tempo/from_config.hpp"
 
@@ -49,9 +50,7 @@ std::optional<std::string> blocker_text(const MemberNames& names, tempo::Blocker
 
 std::string part_skills_text(const Trio15Profile& trio, tempo::Part part) {
     std::vector<std::string> keys;
-    for (const SkillEntry15& skill : part == tempo::Part::One ? trio.part1_skills : trio.part2_skills) {
-        if (skill.key) keys.push_back(to_string(*skill.key));
-    }
+    for (const KeyChord key : part_keys(trio, part)) keys.push_back(to_string(key));
     return join(keys, " ");
 }
 

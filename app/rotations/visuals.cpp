@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "app/engine/input_labels.hpp"
+#include "app/rotations/team_keys.hpp"
 #include "app/rotations/team_texts.hpp"
 
 namespace trevale {
@@ -35,8 +36,8 @@ std::pair<std::string, HudTone> badge(const Config& config, const RunningView& v
     const bool waiting = view.remaining_ms > 0;
     if (!config.rotations.timer_enabled) return {"MANUAL", HudTone::Manual};
     if (view.safety_engine) return {"SEM TIMER", HudTone::Attention};
-    if (view.armed)
-        return {waiting ? "ARM " + format_countdown(view.remaining_ms) : "ARMADO", HudTone::Armed};
+    if (view.armed && waiting) return {"ARM " + format_countdown(view.remaining_ms), HudTone::Armed};
+    if (view.armed) return {"ARMADO", HudTone::Armed};
     if (!waiting) return {"PRONTO", HudTone::Ready};
     const bool soon = view.color == tempo::IndicatorColor::BlueAlert;
     return {format_countdown(view.remaining_ms), soon ? HudTone::Alert : HudTone::Waiting};
@@ -133,9 +134,7 @@ std::vector<std::string> first_lap_lines(const Config& config, const RunningView
 HudVisuals first_lap_visuals(const Config& config, const RunningView& view, HudVisuals base) {
     const auto names = names_of(config, view, view.team);
     if (!names) return base;
-    const KeyChord call_key = view.kind == RotationKind::Rotation15
-                                  ? config.rotations.trio_call_key(view.team, 0)
-                                  : config.rotations.pair_call_key(view.team, 0);
+    const KeyChord call_key = first_call_key(config.rotations, view.kind, view.team);
     base.detail = HudDetail::hint("Inicie a rotação para ver detalhes");
     base.status = fmt::format("Início · Time {}", view.team + 1);
     base.next_line = fmt::format("1. Deixe {} fora (tecla {})", names->first, to_string(call_key));

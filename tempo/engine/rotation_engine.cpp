@@ -149,8 +149,8 @@ void RotationEngine::note_called_15(std::size_t trio, Position position, Millis 
 
 void RotationEngine::note_guest_called(std::size_t trio, Millis now) {
     const auto* spec = tracked_15();
-    if (const auto* guest = spec ? spec->guest(trio) : nullptr)
-        call_out_15(guest->owner_trio, guest->position, now);
+    const GuestSpec15* guest = spec ? spec->guest(trio) : nullptr;
+    if (guest) call_out_15(guest->owner_trio, guest->position, now);
 }
 
 void RotationEngine::record_cast_222(std::size_t pair, Role222 role, Millis now) {
