@@ -1,5 +1,5 @@
 // The catalog of game actions: eight built in, and the user's own. Everything else refers to them by name.
-import type { Chord, ComboAction, Config, UtilityKeysConfig } from "../bridge/config";
+import type { Chord, ComboAction, Config, CustomAction, UtilityKeysConfig } from "../bridge/config";
 
 export interface CatalogEntry {
   name: string;
@@ -83,12 +83,17 @@ export function isBuiltinActionName(name: string): boolean {
   return builtinAction(name) !== undefined;
 }
 
+/** The name that steps and bindings know a custom action by, which may lag behind what is being typed. */
+export function heldName(action: CustomAction): string {
+  return action.last_valid_name ?? action.name;
+}
+
 /** Undefined for a name that is not in the catalog. A built-in action hides a custom one of the same name. */
 function findKey(keys: UtilityKeysConfig, name: string): Chord | undefined {
   const builtin = builtinAction(name);
   return builtin
     ? keys[builtin.field]
-    : keys.custom_actions.find((action) => sameName(action.name, name))?.key;
+    : keys.custom_actions.find((action) => sameName(heldName(action), name))?.key;
 }
 
 export function utilityKeyForAction(keys: UtilityKeysConfig, name: string): Chord {

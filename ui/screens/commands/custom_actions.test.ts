@@ -111,6 +111,23 @@ test("a changed key reaches the combo's steps", () => {
   ]);
 });
 
+test.each(["", "Buff", "Mount"])(
+  "a key set while the name reads '%s' reaches only that action's steps",
+  (typed) => {
+    const { normal_combo } = configWith(
+      catalog(["Food", "Mount"], USED),
+      ...typing(0, typed),
+      setCustomActionKey(0, "F"),
+      ...typing(0, "Pão"),
+    );
+    expect(normal_combo.immediate_steps).toEqual([
+      { name: "Buff", key: "" },
+      { name: "Pão", key: "F" },
+      { name: "Mount", key: "" },
+    ]);
+  },
+);
+
 test("a new action skips the numbers that are taken", () => {
   const { custom_actions } = configWith(catalog([" ação 3", "Food"], []), addCustomAction).utility_keys;
   expect(custom_actions.at(-1)).toEqual({ name: "Ação 4", key: "" });

@@ -6,6 +6,7 @@ import { mapBindings } from "../../draft/bindings";
 import { type Edit, patch, removeAt, updateAt } from "../../draft/edits";
 import {
   type CatalogEntry,
+  heldName,
   isBuiltinActionName,
   sameName,
   syncComboStepKeys,
@@ -18,10 +19,6 @@ export function nameProblem(actions: CustomAction[], index: number): NameProblem
   if (name.trim() === "") return "empty";
   if (isBuiltinActionName(name)) return "reserved";
   return removeAt(actions, index).some((other) => sameName(other.name, name)) ? "repeated" : null;
-}
-
-function heldName(action: CustomAction): string {
-  return action.last_valid_name ?? action.name;
 }
 
 /** The name whose references are this action's. Empty when it never had a valid one, as an imported file allows. */
