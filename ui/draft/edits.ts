@@ -1,4 +1,4 @@
-import type { Config } from "../bridge/config";
+import type { CompositeAction, Config } from "../bridge/config";
 
 /** An edit is a function of the current draft, never a value worked out earlier: the host may have changed it since. */
 export type Edit = (draft: Config) => Config;
@@ -23,6 +23,19 @@ export function patch<S extends Section>(
       ...draft[section],
       ...(typeof fields === "function" ? fields(draft[section], draft) : fields),
     },
+  });
+}
+
+/** The same for the composite action that has this id. */
+export function editComposite(
+  id: number,
+  fields: (action: CompositeAction) => Partial<CompositeAction>,
+): Edit {
+  return (draft) => ({
+    ...draft,
+    composite_actions: draft.composite_actions.map((action) =>
+      action.id === id ? { ...action, ...fields(action) } : action,
+    ),
   });
 }
 

@@ -1,5 +1,5 @@
 import type { HotkeySlot } from "../bridge/config";
-import { type Edit, patch } from "./edits";
+import { type Edit, editComposite, patch } from "./edits";
 import { deepEqual } from "./merge";
 
 /** The owner of a shortcut. */
@@ -11,14 +11,7 @@ export function sameTarget(a: CaptureTarget | null, b: CaptureTarget | null): bo
 
 /** Gives `target` the shortcut `hotkey`; the empty text takes its shortcut away. */
 export function setHotkey(target: CaptureTarget, hotkey: string): Edit {
-  if (target.kind === "composite") {
-    return (draft) => ({
-      ...draft,
-      composite_actions: draft.composite_actions.map((action) =>
-        action.id === target.id ? { ...action, hotkey } : action,
-      ),
-    });
-  }
+  if (target.kind === "composite") return editComposite(target.id, () => ({ hotkey }));
   return patch("bindings", (bindings) => {
     const hotkeys = { ...bindings.hotkeys, [target.slot]: hotkey };
     if (hotkey === "") delete hotkeys[target.slot];

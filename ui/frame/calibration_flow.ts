@@ -1,6 +1,6 @@
 import type { PageApi } from "../bridge/page_api";
 import type { CalibrationKind, CalibrationResult, CapturedPoint } from "../bridge/results";
-import { type Edit, updateAt } from "../draft/edits";
+import { type Edit, editComposite, updateAt } from "../draft/edits";
 import type { ConfigDraftStore } from "../draft/store";
 import type { StatusLine } from "./status_line";
 
@@ -10,19 +10,9 @@ interface CompositeStepAddress {
 }
 
 function setMousePoint({ compositeId, stepIndex }: CompositeStepAddress, captured: CapturedPoint): Edit {
-  return (draft) => ({
-    ...draft,
-    composite_actions: draft.composite_actions.map((action) =>
-      action.id === compositeId
-        ? {
-            ...action,
-            steps: updateAt(action.steps, stepIndex, (step) =>
-              step.kind === "mouse" ? { ...step, ...captured } : step,
-            ),
-          }
-        : action,
-    ),
-  });
+  return editComposite(compositeId, ({ steps }) => ({
+    steps: updateAt(steps, stepIndex, (step) => (step.kind === "mouse" ? { ...step, ...captured } : step)),
+  }));
 }
 
 /** Has the host open its film over the game, and takes the marked points into the draft. */

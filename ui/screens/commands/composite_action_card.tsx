@@ -9,11 +9,11 @@ import { Callout, Card, ErrorLine } from "../../controls/layout";
 import { useDismiss } from "../../controls/listeners";
 import { StepList } from "../../controls/step_list";
 import { TextField } from "../../controls/text_field";
-import { type DraftProps, moveElement, removeAt, updateAt } from "../../draft/edits";
+import { type DraftProps, editComposite, moveElement, removeAt, updateAt } from "../../draft/edits";
 import { MAX_COMPOSITE_STEPS, MAX_NAME_LENGTH, stepIntervalMs } from "../../vocabulary/defaults";
 import { NO_POINT, NO_SIZE } from "../../vocabulary/points";
 import { StepEditor, StepStrip } from "./composite_steps";
-import { CALL_SLOTS, compositeNameError, deleteComposite, editComposite } from "./composites";
+import { CALL_SLOTS, compositeNameError, deleteComposite } from "./composites";
 
 const INTERVAL_HELP: Help = {
   label: "Intervalo automático entre passos",

@@ -1,16 +1,10 @@
 import { expect, test } from "vitest";
 import { configWith } from "../../../tests/ui/fixtures";
 import type { CompositeStep } from "../../bridge/config";
-import { patch } from "../../draft/edits";
+import { editComposite, patch } from "../../draft/edits";
 import { setHotkey } from "../../draft/hotkeys";
 import { assignAction } from "../controller/mappings";
-import {
-  addComposite,
-  compositeNameError,
-  compositeSummary,
-  deleteComposite,
-  editComposite,
-} from "./composites";
+import { addComposite, compositeNameError, compositeSummary, deleteComposite } from "./composites";
 import { conflictText, shortcutRows } from "./shortcut_rows";
 
 const withCustomAction = (name: string) => patch("utility_keys", { custom_actions: [{ name, key: "F" }] });

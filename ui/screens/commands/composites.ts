@@ -45,18 +45,6 @@ export const addComposite: Edit = (draft) =>
     ? draft
     : { ...draft, composite_actions: [...draft.composite_actions, newCompositeAction(draft)] };
 
-export function editComposite(
-  id: number,
-  fields: (action: CompositeAction) => Partial<CompositeAction>,
-): Edit {
-  return (draft) => ({
-    ...draft,
-    composite_actions: draft.composite_actions.map((action) =>
-      action.id === id ? { ...action, ...fields(action) } : action,
-    ),
-  });
-}
-
 export function deleteComposite(id: number): Edit {
   return (draft) => ({
     ...draft,
