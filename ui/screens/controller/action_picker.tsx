@@ -10,7 +10,7 @@ import { bindingActionEquals, isGlobalBindable } from "../../vocabulary/labels";
 import { type Choice, choiceSections, duplicateHint } from "./action_choices";
 import { BUTTONS } from "./buttons";
 import { effectiveActions } from "./mappings";
-import { keepInView, pickerPlacement, POINTER_PLACES } from "./picker_placement";
+import { keepInView, pickerPlacement } from "./picker_placement";
 
 interface ActionPickerProps {
   button: ControllerButton;
@@ -28,9 +28,9 @@ export function ActionPicker(props: ActionPickerProps) {
   const placement = pickerPlacement(anchor);
   const pointerSide = placement.left ? "-left-1.5 border-b border-l" : "-right-1.5 border-t border-r";
 
-  const place = () => void (picker.current && keepInView(picker.current));
+  const place = () => void (picker.current && keepInView(picker.current, anchor));
   useLayoutEffect(place, [button, query]);
-  useLayoutEffect(() => picker.current?.querySelector("input")?.focus({ preventScroll: true }), []);
+  useLayoutEffect(() => picker.current?.querySelector("input")?.focus({ preventScroll: true }), [button]);
   useWindowEvents(true, {
     resize: place,
     keydown: (event) => event.key === "Escape" && onClose(true),
@@ -49,8 +49,7 @@ export function ActionPicker(props: ActionPickerProps) {
       style={placement}
     >
       <span
-        className={`absolute size-3 rotate-45 border-white/15 bg-slate-900 ${pointerSide}`}
-        style={POINTER_PLACES[placement.top ? "top" : "bottom"]}
+        className={`absolute top-[clamp(18px,var(--pointer-top),100%-18px)] size-3 -translate-y-1/2 rotate-45 border-white/15 bg-slate-900 ${pointerSide}`}
       />
       <div className="flex items-start justify-between gap-2 pl-1.5">
         <div className="min-w-0">

@@ -23,7 +23,7 @@ export interface Diagram {
   onToggle: (button: ControllerButton, opener?: SVGElement) => void;
 }
 
-export interface ButtonProps {
+interface ButtonProps {
   diagram: Diagram;
   button: ControllerButton;
 }

@@ -43,7 +43,7 @@ export function ActiveMappingsList({ config, mode, onSelect, onClear }: ActiveMa
   const entries = activeMappings(config.bindings, mode);
   return (
     <div className="inset flex min-w-0 flex-col gap-2 p-2.5">
-      <div className="flex items-center justify-between gap-2">
+      <div className="flex items-center justify-between">
         <h2 className="text-xs font-semibold text-slate-200">Mapeamentos ativos</h2>
         <Pill>{entries.length}</Pill>
       </div>

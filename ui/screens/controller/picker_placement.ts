@@ -19,23 +19,27 @@ export function pickerPlacement(anchor: Point): Partial<Record<"left" | "right" 
   };
 }
 
-/** The pointer stays level with the button when the picker is nudged. */
-export const POINTER_PLACES = {
-  top: { top: "clamp(12px, 26px - var(--nudge), 100% - 24px)" },
-  bottom: { bottom: "clamp(12px, 39px + var(--nudge), 100% - 24px)" },
-};
-
-/** The picker is nearly as large as a small window, so it is nudged back where the screen would cut it off. */
-export function keepInView(picker: HTMLElement): void {
+/**
+ * The picker is nearly as large as a small window, so it is nudged back where the screen would cut it off.
+ * `--pointer-top` then says how far down its side the button lies.
+ */
+export function keepInView(picker: HTMLElement, anchor: Point): void {
   const view = picker.closest("main")?.getBoundingClientRect();
-  if (!view) return;
+  const diagram = picker.offsetParent?.getBoundingClientRect();
+  if (!view || !diagram) return;
   picker.style.translate = "";
   picker.style.maxHeight = `${view.height - 2 * VIEW_MARGIN_PX}px`;
 
   const box = picker.getBoundingClientRect();
   const nudge = (start: "left" | "top", end: "right" | "bottom") =>
-    clamp(0, { min: view[start] + VIEW_MARGIN_PX - box[start], max: view[end] - VIEW_MARGIN_PX - box[end] });
-  const down = `${Math.round(nudge("top", "bottom"))}px`;
-  picker.style.translate = `${Math.round(nudge("left", "right"))}px ${down}`;
-  picker.style.setProperty("--nudge", down);
+    Math.round(
+      clamp(0, {
+        min: view[start] + VIEW_MARGIN_PX - box[start],
+        max: view[end] - VIEW_MARGIN_PX - box[end],
+      }),
+    );
+  const down = nudge("top", "bottom");
+  const buttonY = diagram.top + (anchor.y / DRAWING.height) * diagram.height;
+  picker.style.translate = `${nudge("left", "right")}px ${down}px`;
+  picker.style.setProperty("--pointer-top", `${buttonY - box.top - down}px`);
 }
