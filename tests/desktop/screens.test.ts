@@ -55,6 +55,7 @@ async function startCapture(settings: SettingsPage, row: Locator): Promise<void>
   const before = requests();
   await row.getByRole("button").first().click();
   await expect.poll(requests).toBe(before + 1);
+  // The host answers in order, so by now it has handled the request.
   await settings.saved();
 }
 
@@ -86,9 +87,11 @@ test("a new user sets the keys, captures shortcuts and plays the combo, by the p
     .selectOption({ label: "PokeAlliance (practice_window.exe)" });
 
   await settings.open("Comandos");
-  for (const [action, key] of Object.entries({ Pokestop: "Control+q", Medicine: "m", Combo: "e" })) {
-    await setKey(settings.row(action), key);
-  }
+  const keys = { Pokestop: "Control+q", Medicine: "m", Combo: "e", Buff: "Control+s", Revive: "Escape" };
+  for (const [action, key] of Object.entries(keys)) await setKey(settings.row(action), key);
+  await settings.button("Sem tecla", settings.row("Revive")).waitFor();
+  await settings.button("Limpar tecla de Buff").waitFor();
+  expect(settings.view.commands, "a captured Ctrl+S saves nothing").not.toContain("save_config");
 
   await settings.tab("Chamadas & Atalhos").click();
   const [primary, lure] = [settings.row("Ação Principal"), settings.row("Alternar Lure")];
@@ -107,8 +110,9 @@ test("a new user sets the keys, captures shortcuts and plays the combo, by the p
   await settings.photograph("chamadas");
 
   // A capture that outlived its tab would swallow the next key, which is the combo's.
+  // The tab gets a click without a press, as from a screen reader: a press would end the capture by itself.
   await startCapture(settings, settings.row("Guild Daily"));
-  await settings.tab("Movimento").click();
+  await settings.tab("Movimento").dispatchEvent("click");
   const { bindings } = await settings.save();
   expect(bindings.hotkeys).toEqual({ primary_action: "F1", lure_toggle: "XButton1" });
 
@@ -317,6 +321,7 @@ A = { kind = "catalog_action", action_name = "Food" }
 B = { kind = "catalog_action", action_name = "Buff" }
 `);
   await settings.open("Comandos");
+  await setKey(settings.row("Pokestop"), "Control+Alt+Shift+PageDown");
   await settings.type("Nome da ação", "Buff");
   await page.getByText("Nome reservado para ação padrão fixa.").waitFor();
   await settings.photograph("acoes");

@@ -12,7 +12,7 @@ export function ChordKeycaps({ value }: { value: Chord }) {
     .filter(Boolean);
   if (pieces.length < 2) return <span className="truncate">{value}</span>;
   return (
-    <span className="flex items-center gap-0.5">
+    <span className="flex flex-wrap items-center justify-center gap-0.5">
       {pieces.map((piece, index) => (
         <>
           {index > 0 && <span className="text-3xs text-slate-500">+</span>}
@@ -92,7 +92,7 @@ export function CaptureField(props: CaptureFieldProps) {
       ref={field}
       type="button"
       title={title}
-      className={`inline-flex h-8 items-center justify-center overflow-hidden rounded-lg border font-mono text-xs font-bold whitespace-nowrap transition-colors ${compact ? "px-1.5" : "px-3"} ${look} ${className}`}
+      className={`inline-flex min-h-8 items-center justify-center overflow-hidden rounded-lg border py-1 font-mono text-xs font-bold whitespace-nowrap transition-colors ${compact ? "px-1.5" : "px-3"} ${look} ${className}`}
       onClick={onToggle}
     >
       {capturing ? (
@@ -139,7 +139,7 @@ interface OptionalKeyInputProps extends Omit<HotkeyInputProps, "className"> {
 /** A game key that may be left unset. It keeps its width with or without the "×", so that rows line up. */
 export function OptionalKeyInput({ clearLabel, ...input }: OptionalKeyInputProps) {
   return (
-    <div className={`flex shrink-0 items-center gap-1 ${input.compact ? "min-w-30" : "min-w-36"}`}>
+    <div className={`flex items-center gap-1 ${input.compact ? "min-w-30" : "min-w-36"}`}>
       <HotkeyInput {...input} className="grow" />
       {input.value && <RemoveButton label={clearLabel} onClick={() => input.onChange("")} />}
     </div>

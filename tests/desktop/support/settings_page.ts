@@ -102,7 +102,7 @@ export class SettingsPage {
 
 /** Runs in the page. */
 function overflowingBoxes(): string[] {
-  return [...document.querySelectorAll<HTMLElement>("header, main, footer, section, .inset")]
+  return [...document.querySelectorAll<HTMLElement>("header, main, footer, section, .inset, button:has(kbd)")]
     .filter((box) => box.scrollWidth > box.clientWidth + 1)
     .map((box) => box.innerText.slice(0, 60));
 }

@@ -64,7 +64,7 @@ function BuiltinActions({ config, onChange }: DraftProps) {
       <ul className="grid gap-2 @min-[540px]:grid-cols-2">
         {ACTION_CATALOG.map(({ name, field, hint }) => (
           <li aria-label={name} className="inset flex flex-col gap-1 py-2 pr-2 pl-3">
-            <div className="flex items-center justify-between gap-2 text-xs font-semibold text-slate-200">
+            <div className="flex items-center justify-between gap-2 text-xs font-semibold whitespace-nowrap text-slate-200">
               {name}
               <OptionalKeyInput
                 compact
@@ -129,7 +129,7 @@ function CustomActionRow({ action, index, problem, onChange }: CustomActionRowPr
       <div className="flex items-center gap-2">
         <TextField
           ariaLabel="Nome da ação"
-          className="w-0 flex-1 font-semibold"
+          className="w-32 shrink-0 grow font-semibold"
           placeholder="Nome da ação (ex.: Food)"
           maxLength={MAX_NAME_LENGTH}
           value={action.name}

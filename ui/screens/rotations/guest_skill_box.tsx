@@ -4,8 +4,7 @@ import type { Help } from "../../controls/help_popover";
 import { HotkeyInput } from "../../controls/hotkey_input";
 import { FieldLabel } from "../../controls/layout";
 import { ToggleSwitch } from "../../controls/toggle_switch";
-import type { TrioProps } from "./profile_15_editor";
-import { MillisecondField } from "./profile_fields";
+import { MillisecondField, type TrioProps } from "./profile_fields";
 
 const GUEST_HELP: Help = {
   label: "Skill Emprestada",

@@ -98,6 +98,7 @@ function ModeHeader({
       {active ? (
         <>
           <Button
+            size="small"
             variant="warning"
             title="Zera os cooldowns internos, limpa o histórico P50, volta ao Time 1 e chama o Pokémon do Slot 1"
             disabled={!ready}
@@ -105,7 +106,9 @@ function ModeHeader({
           >
             ↻ Reiniciar Rotação
           </Button>
-          <Button onClick={() => onActivateMode("simple_combo")}>Voltar p/ Simples</Button>
+          <Button size="small" onClick={() => onActivateMode("simple_combo")}>
+            Voltar p/ Simples
+          </Button>
         </>
       ) : (
         <Button variant="primary" onClick={() => onActivateMode(mode)}>

@@ -1,4 +1,4 @@
-import type { RarityTier, SkillEntry15, TeamProfile15, Trio15Profile } from "../../bridge/config";
+import type { RarityTier, SkillEntry15, TeamProfile15 } from "../../bridge/config";
 import { Button, RemoveButton } from "../../controls/button";
 import type { Help } from "../../controls/help_popover";
 import { HotkeyInput } from "../../controls/hotkey_input";
@@ -7,8 +7,8 @@ import { TextField } from "../../controls/text_field";
 import { ToggleSwitch } from "../../controls/toggle_switch";
 import { removeAt, updateAt } from "../../draft/edits";
 import { GuestSkillBox } from "./guest_skill_box";
-import { MillisecondField, PokemonBox, type ProfileEditorProps } from "./profile_fields";
-import { type Update, withFields } from "./profiles";
+import { MillisecondField, PokemonBox, type ProfileEditorProps, type TrioProps } from "./profile_fields";
+import { withFields } from "./profiles";
 
 const AUTO_COMBO_HELP: Help = {
   label: "Usar Auto Combo na Parte 2",
@@ -34,12 +34,6 @@ export function Profile15Editor({ profile, rarities, update }: ProfileEditorProp
       ))}
     </>
   );
-}
-
-export interface TrioProps {
-  trio: Trio15Profile;
-  number: number;
-  update: Update<Trio15Profile>;
 }
 
 function TrioCard({ rarities, ...props }: TrioProps & { rarities: RarityTier[] }) {
@@ -102,7 +96,7 @@ function MiddleBox({ trio, number, update, heading }: TrioProps & { heading: str
           />
         </div>
       </div>
-      <div className="grid gap-2 @min-[540px]:grid-cols-2">
+      <div className="grid gap-2 @min-[620px]:grid-cols-2">
         {PARTS.map(({ field, name, hint }) => (
           <SkillList
             heading={`${name} · ${trio.middle_name.trim() || "Meio"}`}

@@ -1,5 +1,5 @@
 // What the profile editors of both rotations are made of.
-import type { RarityTier } from "../../bridge/config";
+import type { RarityTier, Trio15Profile } from "../../bridge/config";
 import { NumberField } from "../../controls/number_field";
 import { TextField } from "../../controls/text_field";
 import type { Update } from "./profiles";
@@ -8,6 +8,12 @@ export interface ProfileEditorProps<Team> {
   profile: Team;
   rarities: RarityTier[];
   update: Update<Team>;
+}
+
+export interface TrioProps {
+  trio: Trio15Profile;
+  number: number;
+  update: Update<Trio15Profile>;
 }
 
 interface MillisecondFieldProps {
