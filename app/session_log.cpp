@@ -85,6 +85,7 @@ bool drain_queue(bool stop) {
 std::optional<LogGuard> start_file_output(const Path& logs_dir) {
     SessionLogWriter writer(logs_dir);
     if (!writer.open_session_log()) return std::nullopt;
+    new_session_requested = false;  // this file is new enough
     auto ends = make_channel<Entry>(queue_capacity);
     auto thread = Thread::spawn("trevale-log",
                                 [writer = std::move(writer), queue = std::move(ends.receiver)]() mutable {

@@ -3,6 +3,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
 import { Desktop } from "../../tests/desktop/support/desktop.ts";
+import { Overlays } from "../../tests/desktop/support/overlays.ts";
 import { gameTitle, PracticeWindow } from "../../tests/desktop/support/practice_window.ts";
 import { Program } from "../../tests/desktop/support/program.ts";
 import { clickTrayIcon } from "../../tests/desktop/support/tray.ts";
@@ -25,7 +26,7 @@ async function letThePlayerPlay(program: Program): Promise<void> {
 
 async function playUnattended(desktop: Desktop, game: PracticeWindow): Promise<void> {
   console.log("There is no display, so the program runs on a private one. Pressing F1.");
-  await sleep(2000); // the panel's first paint is slow under Wine
+  await new Overlays(desktop).hudPainted();
   await desktop.press("F1");
   await until("the combo", () => game.saw().includes("E"));
   await sleep(1000); // until the practice window lists the keys

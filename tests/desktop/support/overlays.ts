@@ -49,6 +49,12 @@ export class Overlays {
     return [panel.x + 198 + 28 * hudButtons.indexOf(button), panel.y + 18];
   }
 
+  /** Waits for the display's first paint, which is slow under Wine. */
+  async hudPainted(): Promise<void> {
+    const [x, y] = await this.button("settings");
+    await until("the display to be painted", async () => (await this.pixel(x, y - 10)) === "222C3E");
+  }
+
   async clickButton(button: HudButton): Promise<void> {
     await this.desktop.click(...(await this.button(button)));
   }
