@@ -1,5 +1,6 @@
 #include "tests/support/simulated_shell.hpp"
 
+#include "base/parker.hpp"
 #include "win32/instance.hpp"
 #include "win32/shell.hpp"
 #include "win32/shell_calls.hpp"
@@ -27,6 +28,7 @@ OptionalPath show_export_config_dialog(const OptionalPath& /*initial_folder*/,
 
 bool ask_yes_no_cancel(std::string_view /*title*/, std::string_view text) {
     simulated_shell().shown.emplace_back(text);
+    if (simulated_shell().answers_after > 0ns) sleep_for(simulated_shell().answers_after);
     return simulated_shell().answers_yes;
 }
 

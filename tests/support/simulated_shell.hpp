@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/clock.hpp"
+
 namespace trevale::test {
 
 // What the native build has in place of the shell. It has no lock: touch it while the program is parked.
@@ -13,6 +15,7 @@ struct SimulatedShell {
     // The player's answers.
     std::optional<std::filesystem::path> chosen_file;
     bool answers_yes = false;
+    Duration answers_after{};
 
     std::int64_t open_code = 42;
     bool elevated = false;
