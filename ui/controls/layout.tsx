@@ -53,8 +53,8 @@ function Controls({ children }: { children: ComponentChildren }) {
 export function CardHeader({ title, help, badge, hint, children }: Described & { title: ComponentChildren }) {
   return (
     <div>
-      <div className="flex flex-wrap items-center gap-x-4 gap-y-2">
-        <div className="min-w-0 flex-1 basis-52">
+      <div className="flex flex-wrap items-center justify-end gap-x-4 gap-y-2">
+        <div className="min-w-0 grow">
           <Title help={help} badge={badge}>
             <h2 className="text-sm font-semibold text-white">{title}</h2>
           </Title>
