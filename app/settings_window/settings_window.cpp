@@ -171,7 +171,7 @@ void open_settings_window(Shell& shell) {
 
     const auto window = find_settings_window(shell);
     if (!window) return create_settings_window(shell);
-    if (state.is_ready()) return reveal_settings_window(*window);
+    if (state.is_ready() && !state.given_up) return reveal_settings_window(*window);
     logger.warn("janela de Configurações sem conteúdo; recriando", {{"event", "SETTINGS_RECREATE"}});
     recreate_settings_window(shell);
 }

@@ -8,7 +8,8 @@ namespace trevale {
 
 struct Shell;
 
-// Creates the window, or brings it to the front, or replaces one whose page never came. Main thread only.
+// Creates the window, or brings it to the front, or replaces one whose page never came or has died.
+// Main thread only.
 void open_settings_window(Shell& shell);
 
 // Brings the window to the front if it exists and has content. Main thread only.

@@ -27,12 +27,14 @@ std::uint64_t SettingsWindowState::now_ms() const {
 }
 
 void SettingsWindowState::record_heartbeat(std::string_view label) {
-    if (current_label() == label) last_heartbeat_ms = now_ms();
+    if (current_label() != label) return;
+    last_heartbeat_ms = now_ms();
+    given_up = false;
 }
 
 void SettingsWindowState::mark_shown(std::string_view label) {
     if (current_label() != label) return;
-    last_heartbeat_ms = now_ms();
+    record_heartbeat(label);
     shown_generation = current_generation.load();
 }
 
@@ -41,7 +43,9 @@ bool SettingsWindowState::change_phase(SettingsPhase from, SettingsPhase to) {
 }
 
 bool SettingsWindowState::count_failure() {
-    return failures++ < max_rebuilds_in_a_row;
+    if (failures++ < max_rebuilds_in_a_row) return true;
+    given_up = true;
+    return false;
 }
 
 }  // namespace trevale

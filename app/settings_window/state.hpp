@@ -27,6 +27,7 @@ struct SettingsWindowState {
     std::atomic<std::uint32_t> browser_pid = 0;         // 0 while unknown
     std::atomic<SettingsPhase> phase = SettingsPhase::Idle;
     std::atomic<bool> recreating = false;
+    std::atomic<bool> given_up = false;  // from the last failure of a series until the page is heard again
 
     std::optional<std::string> current_label() const;
     // Whether the current window's page has drawn itself.

@@ -156,6 +156,11 @@ TEST_F(SettingsWindow, TheHeartbeatIsJudgedOnlyInFront) {
         advance(5500ms);
     }
     EXPECT_EQ(events(), "CRASHED READY CRASHED READY FAILED");
+
+    // The page was only slow, and is kept.
+    beat_for(500ms, "settings-3");
+    open();
+    EXPECT_EQ(events(), "");
 }
 
 TEST_F(SettingsWindow, FatalProcessFailuresRebuildTwiceUntilAPageStaysHealthy) {
@@ -179,6 +184,12 @@ TEST_F(SettingsWindow, FatalProcessFailuresRebuildTwiceUntilAPageStaysHealthy) {
     crash();
     EXPECT_TRUE(log.has("event=SETTINGS_FAILED generation=5 reason=render_process_exited"));
     EXPECT_EQ(host.windows.size(), 5U);
+
+    // The record's advice works, though the dead page had once been shown.
+    advance(1min);
+    open();
+    advance(1s);
+    EXPECT_EQ(host.windows.size(), 6U);
 }
 
 TEST_F(SettingsWindow, WaitsForAnInstallAndLeavesTheGuardFreeAfterAFailure) {
