@@ -1,5 +1,8 @@
 #include "host/web_window.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include <windows.h>
 
 #include "base/text.hpp"
@@ -29,6 +32,22 @@ POINT outer_size(HWND window, LogicalSize inner) {
     RECT frame{0, 0, scale(inner.width), scale(inner.height)};
     AdjustWindowRectExForDpi(&frame, frame_style, FALSE, 0, dpi);
     return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// Windows chose the position for another size. On a small or scaled screen that alone would put the
+// foot of the page under the taskbar.
+void resize_within_work_area(HWND window, POINT size) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& work = monitor.rcWork;
+        size = {std::min(size.x, work.right - work.left), std::min(size.y, work.bottom - work.top)};
+        frame.left = std::clamp(frame.left, work.left, work.right - size.x);
+        frame.top = std::clamp(frame.top, work.top, work.bottom - size.y);
+    }
+    SetWindowPos(window, nullptr, frame.left, frame.top, size.x, size.y, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void paint_background(HWND window, HDC canvas, Color color) {
@@ -74,7 +93,8 @@ struct WebWindow::Native : std::enable_shared_from_this<Native> {
             case WM_DESTROY:
                 view->close();
                 window = nullptr;
-                if (destroyed) destroyed();
+                // Taken out, because the owner drops the window, and with it this callback, inside the call.
+                if (const auto notify = std::exchange(destroyed, nullptr)) notify();
                 return 0;
             default: return std::nullopt;
         }
@@ -101,8 +121,7 @@ Win32Result<std::shared_ptr<WebWindow>> WebWindow::create(const WindowOptions& o
     native->view = std::make_shared<webview2::WebView>(*window, options, std::move(events));
     send_messages_to(*window, native.get());
 
-    const POINT size = outer_size(*window, options.inner_size);
-    SetWindowPos(*window, nullptr, 0, 0, size.x, size.y, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    resize_within_work_area(*window, outer_size(*window, options.inner_size));
     SetTimer(*window, creation_timer, creation_limit_ms, nullptr);
     PostMessageW(*window, start_web_view_message, 0, 0);
     return std::shared_ptr<WebWindow>(new WebWindow(std::move(native)));

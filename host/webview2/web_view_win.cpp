@@ -98,10 +98,8 @@ void WebView::controller_created(HRESULT result, Controller* controller) {
 }
 
 Win32Result<> WebView::load_page() {
-    if (auto got = check("ICoreWebView2Controller::CoreWebView2", controller_->get_CoreWebView2(&core_));
-        !got) {
-        return got;
-    }
+    const HRESULT got = controller_->get_CoreWebView2(&core_);
+    if (FAILED(got)) return check("ICoreWebView2Controller::CoreWebView2", got);
     if (auto restricted = restrict_browser_features(); !restricted) return restricted;
     if (auto added = add_handlers(); !added) return added;
 
@@ -110,8 +108,7 @@ Win32Result<> WebView::load_page() {
         colored->put_DefaultBackgroundColor({color.alpha, color.red, color.green, color.blue});
     }
     fill_parent();
-    // Though its window is still hidden: an invisible view gets no animation frames, and the page
-    // waits for those before it asks to be shown.
+    // A view made in a hidden window starts invisible, and would stay so once the window is shown.
     controller_->put_IsVisible(TRUE);
     return check("ICoreWebView2::Navigate", core_->Navigate(page_address(options_.page).c_str()));
 }

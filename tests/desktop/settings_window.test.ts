@@ -72,6 +72,21 @@ test("the first use shows the page in a window that takes the real mouse and key
   expect(await program.quit()).toBe(0);
 });
 
+test("on a scaled screen the window grows with it, but not beyond its edge", async () => {
+  const setDpi = (dpi: number) => {
+    const value = ["/v", "LogPixels", "/t", "REG_DWORD", "/d", dpi];
+    return stage.desktop.run("wine", "reg", "add", String.raw`HKCU\Control Panel\Desktop`, ...value, "/f");
+  };
+  await setDpi(192);
+  stage.defer(() => setDpi(96));
+  await openSettings(stage);
+
+  const { x, y, width, height } = await stage.desktop.geometry(await stage.desktop.window(settingsTitle));
+  expect(width).toBe(2 * 900);
+  expect(x + width).toBeLessThanOrEqual(1920);
+  expect(y + height).toBeLessThanOrEqual(1080);
+});
+
 test("the page cannot run injected code, reach the network or leave its origin", async () => {
   const { view, page } = await openSettings(stage);
   const blocked = await page.evaluate(async () => {
