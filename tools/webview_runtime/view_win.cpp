@@ -212,8 +212,11 @@ json raise_event(Core& core, const json& message) {
     if (type == "new-window") return core.raise(Event::NewWindow, new NewWindowArgs()).handled;
     if (type == "permission") return core.raise(Event::Permission, new PermissionArgs()).state;
     if (type == "process-failed") core.raise(Event::ProcessFailed, new ProcessFailedArgs(message["kind"]));
-    if (type == "message")
-        core.raise(Event::Message, new MessageArgs(message["source"], message["json"])).text = {};
+    if (type == "message") {
+        auto& args = core.raise(Event::Message, new MessageArgs(message["source"], message["json"]));
+        // The object is never freed, but the text of every poll need not stay with it.
+        std::string().swap(args.text);
+    }
     return nullptr;
 }
 

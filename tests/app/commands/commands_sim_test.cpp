@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/application_context.hpp"
-#include "app/setup.hpp"
-#include "app/shell.hpp"
 #include "tests/support/portable/log_capture.hpp"
-#include "tests/support/portable/scratch_folder.hpp"
-#include "tests/support/simulated_desktop.hpp"
+#include "tests/support/running_shell.hpp"
 #include "tests/support/simulated_explorer.hpp"
-#include "tests/support/simulated_host.hpp"
 #include "tests/support/simulated_shell.hpp"
 
 namespace trevale {
@@ -16,10 +11,9 @@ namespace {
 
 using nlohmann::json;
 
-class Commands : public testing::Test {
+class Commands : public testing::Test, protected test::RunningShell {
 protected:
-    Commands() { host.start(*shell.application, application_hooks(shell, {.startup_warning = "Aviso"})); }
-    ~Commands() override { host.stop(); }
+    Commands() : RunningShell({.startup_warning = "Aviso"}) {}
 
     json value(std::string_view command, std::string_view arguments = "{}") {
         const auto reply = json::parse(host.invoke(command, arguments));
@@ -32,11 +26,6 @@ protected:
     }
 
     test::LogCapture log;
-    test::ScratchFolder folder;
-    test::SimulatedDesktop desktop;
-    test::SimulatedHost host;
-    Shell shell{.paths = {.data_dir = folder.path(), .config_path = folder / "trevale.toml"},
-                .application = host::Application::create(build_application_context({})).value()};
 };
 
 TEST_F(Commands, RefuseBadArgumentsAndChangeNothing) {
