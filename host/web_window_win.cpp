@@ -1,6 +1,5 @@
 #include "host/web_window.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include <windows.h>
@@ -8,6 +7,7 @@
 #include "base/text.hpp"
 #include "host/webview2/web_view_win.hpp"
 #include "host/window_class_win.hpp"
+#include "host/window_extent.hpp"
 #include "win32/hresult_win.hpp"
 #include "win32/window_id_win.hpp"
 
@@ -41,13 +41,15 @@ void resize_within_work_area(HWND window, POINT size) {
     GetWindowRect(window, &frame);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
+    Extent across{frame.left, size.x};
+    Extent down{frame.top, size.y};
     if (GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
         const RECT& work = monitor.rcWork;
-        size = {std::min(size.x, work.right - work.left), std::min(size.y, work.bottom - work.top)};
-        frame.left = std::clamp(frame.left, work.left, work.right - size.x);
-        frame.top = std::clamp(frame.top, work.top, work.bottom - size.y);
+        across = fit_within(across, {work.left, work.right - work.left});
+        down = fit_within(down, {work.top, work.bottom - work.top});
     }
-    SetWindowPos(window, nullptr, frame.left, frame.top, size.x, size.y, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, across.start, down.start, across.length, down.length,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void paint_background(HWND window, HDC canvas, Color color) {
