@@ -240,8 +240,7 @@ void Coordinator::handle(hud_request::Quit /*request*/) {
 
 void Coordinator::handle(hud_request::Moved moved) {
     const auto saved = store.set_panel_position(moved.x, moved.y);
-    // Back to the position that is saved.
-    if (!announce(saved, "falha ao salvar posição do HUD após arraste")) refresh_hud();
+    if (!announce(saved, "falha ao salvar posição do HUD após arraste")) hud->undo_drag();
 }
 
 bool Coordinator::announce(const OptionalSaveResult& saved, std::string_view failure) const {

@@ -27,6 +27,8 @@ public:
           startup_warning(std::move(warning)),
           coordinator_wake_(std::move(coordinator_wake)) {}
 
+    bool rotation_active() const { return config.load()->general.active_mode != MacroMode::SimpleCombo; }
+
     // Has the heads-up display refreshed. A full channel already holds a wake-up that will do so.
     void wake_coordinator() const { coordinator_wake_.try_send({}); }
 

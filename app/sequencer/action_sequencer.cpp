@@ -27,10 +27,6 @@ public:
     }
 
 private:
-    bool rotation_active() const {
-        return context_.engine.config.load()->general.active_mode != MacroMode::SimpleCombo;
-    }
-
     // Does what is due. The result is how long the thread may then wait for a command.
     Duration tick() {
         // A resync that cuts an armed action short comes before any further command.
@@ -39,14 +35,14 @@ private:
             rotation_.tick();
         } while (context_.shared.resync_pending());
 
-        if (!rotation_active()) return combo_.tick();
+        if (!context_.engine.rotation_active()) return combo_.tick();
         // A combo may slip in while the mode is being saved; its post-combo would stay pending for ever.
         combo_.cancel_post_combo();
         return rotation_.receive_timeout();
     }
 
     void handle(const sequencer_command::TriggerCombo& trigger) {
-        if (rotation_active()) {
+        if (context_.engine.rotation_active()) {
             rotation_.manual_request(trigger.guard);
         } else {
             combo_.trigger(trigger);

@@ -101,8 +101,9 @@ bool ComboRun::run_combo_steps(std::span<const ComboStep> steps, const DeliveryG
     const auto hold_ms = context_.engine.config.load()->fine_tuning.key_hold_ms;
     std::optional<Instant> pressed_at;
     for (const auto& step : steps) {
-        if (pressed_at && !wait_cancellable(context_, *pressed_at + from_ms(step.delay_ms), guard))
+        if (pressed_at && !wait_cancellable(context_, *pressed_at + from_ms(step.delay_ms), guard)) {
             return false;
+        }
         pressed_at = tap_guarded_key_at(context_, step.key, hold_ms, guard);
         if (!pressed_at) {
             logger.debug("passo do combo interrompido", {{"event", "COMBO_DISCARD"}, {"step", step.name}});

@@ -83,12 +83,15 @@ void CompositeRunner::start_composite(std::uint32_t id, const InstantSender& sen
 }
 
 void CompositeRunner::run_composite_steps() {
-    const Instant now = Clock::now();
-    while (run_ && run_->next_due <= now) {
+    while (run_ && run_->next_due <= Clock::now()) {
+        const auto& steps = run_->prepared.steps;
+        const bool last = run_->next_index + 1 == steps.size();
         if (const auto reason = play_next_step(*run_)) {
-            cancel_composite(*reason);
-        } else if (++run_->next_index < run_->prepared.steps.size()) {
-            run_->next_due = now + run_->prepared.steps[run_->next_index].delay;
+            if (!last) cancel_composite(*reason);  // after the last step nothing is left to cancel
+            run_.reset();
+        } else if (!last) {
+            // From the end of the send, which may have waited for the shortcut's own modifier to go.
+            run_->next_due = Clock::now() + steps[++run_->next_index].delay;
         } else {
             logger.info("ação composta concluída",
                         {{"event", "COMPOSITE_FINISHED"}, {"composite_id", run_->id}});
@@ -112,8 +115,9 @@ std::optional<std::string_view> CompositeRunner::play_next_step(const CompositeR
     }
 
     const PreparedStep& step = run.prepared.steps[run.next_index];
-    if (std::visit([&](const auto& input) { return send_step(input, sender); }, step.input))
+    if (std::visit([&](const auto& input) { return send_step(input, sender); }, step.input)) {
         return std::nullopt;
+    }
     log_discard("passo de composta não enviado: cancelando sequência", run.id, "send_failed");
     return "send_failed";
 }

@@ -118,8 +118,7 @@ void ActionDispatcher::trigger_composite(std::uint32_t id, const FocusToken& tok
 
 void ActionDispatcher::request_resync(const std::optional<FocusToken>& token) {
     // The simple combo has no session to restart, so a resync must leave it playing.
-    const bool in_rotation = engine_.config.load()->general.active_mode != MacroMode::SimpleCombo;
-    shared_.store_resync_request(token, in_rotation);
+    shared_.store_resync_request(token, engine_.rotation_active());
     send_sequencer(sequencer_command::ConfigChanged{});
 }
 

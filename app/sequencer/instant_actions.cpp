@@ -88,11 +88,13 @@ public:
             composite_.run_composite_steps();
 
             const auto message = wait_command(context_.commands, context_.waiter, timeout());
-            if (message ? std::holds_alternative<command::Shutdown>(message->command)
-                        : message.error() == NoCommand::Disconnected) {
+            if (!message) {
+                if (message.error() == NoCommand::Disconnected) return;
+            } else if (std::holds_alternative<command::Shutdown>(message->command)) {
                 return;
+            } else {
+                handle(*message);
             }
-            if (message) handle(*message);
         }
     }
 
@@ -178,8 +180,9 @@ private:
 
     void act(command::LureStep step, const InstantSender& sender) const {
         const SequencerShared& shared = context_.shared;
-        if (!shared.lure_active || shared.lure_is_held_back() || !lure_point_usable(step.target, sender))
+        if (!shared.lure_active || shared.lure_is_held_back() || !lure_point_usable(step.target, sender)) {
             return;
+        }
         const LureConfig& lure = sender.config.lure;
         if (lure.use_left_click) {
             sender.click(step.target, ClickButton::Left);

@@ -1,5 +1,6 @@
 #include "app/sequencer/instant_send.hpp"
 
+#include "app/sequencer/guarded_tap.hpp"
 #include "app/sequencer/waiting.hpp"
 #include "base/log.hpp"
 #include "base/saturating.hpp"
@@ -8,6 +9,14 @@ namespace trevale {
 namespace {
 
 constexpr Logger logger{"trevale_app_lib::sequencer::instant"};
+
+constexpr TapLog tap_log{
+    .logger = logger,
+    .context = "instant_tap",
+    .dropped_event = "INSTANT_DISCARD",
+    .dropped_message = "envio instantâneo descartado: alvo perdido ou macro ocupado",
+    .failed_message = "falha ao enviar ação instantânea",
+};
 
 }  // namespace
 
@@ -21,24 +30,9 @@ bool InstantSender::has_size(ClientSize size) const {
 }
 
 bool InstantSender::tap(KeyChord chord) const {
-    const TargetCheck check = [this] { return context.target_focus_state(guard); };
-    if (!wait_for_modifier_release(chord.modifiers, check, "instant_tap")) return false;
-
-    const auto tapped = context.key_sender.tap(chord, config.fine_tuning.key_hold_ms, check);
-    if (tapped) return true;
-
-    const bool busy = tapped.error().is<Win32Error::InputBusy>();
-    if (busy || tapped.error().is<Win32Error::InputCancelled>()) {
-        logger.debug("envio instantâneo descartado: alvo perdido ou macro ocupado",
-                     {{"event", "INSTANT_DISCARD"},
-                      {"key", debug_text(chord)},
-                      {"err", busy ? "InputBusy" : "InputCancelled"}});
-    } else {
-        logger.warn("falha ao enviar ação instantânea",
-                    {{"key", debug_text(chord)}, {"err", tapped.error()}});
-        context.report_discard(ActionError::SendFailed);
-    }
-    return false;
+    const auto tapped = guarded_tap(context, chord, config.fine_tuning.key_hold_ms, guard, tap_log);
+    if (!tapped && tapped.error() == NoTap::Failed) context.report_discard(ActionError::SendFailed);
+    return tapped.has_value();
 }
 
 bool InstantSender::click(Point point, ClickButton button) const {
@@ -47,8 +41,7 @@ bool InstantSender::click(Point point, ClickButton button) const {
                      {{"event", "INSTANT_DISCARD"}, {"reason", "no_focused_delivery"}});
         return false;
     }
-    const TargetCheck check = [this] { return context.target_focus_state(guard); };
-    if (!wait_for_modifier_release({}, check, "instant_click")) return false;
+    if (!wait_for_modifier_release(context, {}, guard, "instant_click")) return false;
 
     const auto clicked = click_client_point(guard.window, point, button);
     if (clicked) return true;

@@ -1,12 +1,18 @@
 #include "app/sequencer/taps.hpp"
 
+#include "app/sequencer/guarded_tap.hpp"
 #include "app/sequencer/waiting.hpp"
-#include "base/log.hpp"
 
 namespace trevale {
 namespace {
 
-constexpr Logger logger{"trevale_app_lib::sequencer::combo"};
+constexpr TapLog tap_log{
+    .logger = Logger{"trevale_app_lib::sequencer::combo"},
+    .context = "combo_tap",
+    .dropped_event = "COMBO_DISCARD",
+    .dropped_message = "passo do combo descartado: alvo perdido ou macro ocupado",
+    .failed_message = "falha ao enviar tecla da sequência",
+};
 
 bool tap(const SequencerContext& context, const Config& config, KeyChord chord, const DeliveryGuard& guard) {
     return tap_guarded_key(context, chord, config.fine_tuning.key_hold_ms, guard).has_value();
@@ -25,23 +31,9 @@ bool tap_then_wait(const SequencerContext& context, const Config& config,
 
 std::optional<Instant> tap_guarded_key_at(const SequencerContext& context, KeyChord chord,
                                           std::uint64_t hold_ms, const DeliveryGuard& guard) {
-    const TargetCheck check = [&] { return context.target_focus_state(guard); };
-    if (!wait_for_modifier_release(chord.modifiers, check, "combo_tap")) return std::nullopt;
-
-    const auto tapped = context.key_sender.tap(chord, hold_ms, check);
-    if (tapped) return *tapped;
-
-    const bool busy = tapped.error().is<Win32Error::InputBusy>();
-    if (busy || tapped.error().is<Win32Error::InputCancelled>()) {
-        logger.debug("passo do combo descartado: alvo perdido ou macro ocupado",
-                     {{"event", "COMBO_DISCARD"},
-                      {"key", debug_text(chord)},
-                      {"err", busy ? "InputBusy" : "InputCancelled"}});
-    } else {
-        logger.warn("falha ao enviar tecla da sequência",
-                    {{"key", debug_text(chord)}, {"err", tapped.error()}});
-        context.show_error(ActionError::SendFailed);
-    }
+    const auto pressed_at = guarded_tap(context, chord, hold_ms, guard, tap_log);
+    if (pressed_at) return *pressed_at;
+    if (pressed_at.error() == NoTap::Failed) context.show_error(ActionError::SendFailed);
     return std::nullopt;
 }
 

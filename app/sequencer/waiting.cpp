@@ -32,12 +32,13 @@ bool wait_guarded(const WorkerContext& context, std::uint64_t ms, const Delivery
     return wait_cancellable(context, Clock::now() + from_ms(ms), guard) && context.holds(guard);
 }
 
-bool wait_for_modifier_release(Modifiers wanted, const TargetCheck& check, std::string_view what) {
+bool wait_for_modifier_release(const WorkerContext& context, Modifiers wanted, const DeliveryGuard& guard,
+                               std::string_view what) {
     if (!unwanted_modifier_held(wanted)) return true;
 
     const auto deadline = Clock::now() + modifier_wait_limit;
     while (Clock::now() < deadline) {
-        if (!check()) {
+        if (!context.target_focus_state(guard)) {
             logger.debug("espera por modificador cancelada: alvo perdido",
                          {{"event", "MODIFIER_WAIT_CANCELLED"}, {"context", what}});
             return false;
@@ -45,7 +46,7 @@ bool wait_for_modifier_release(Modifiers wanted, const TargetCheck& check, std::
         if (!unwanted_modifier_held(wanted)) return true;
         sleep_for(modifier_poll_interval);
     }
-    if (!check()) return false;
+    if (!context.target_focus_state(guard)) return false;
     logger.debug("modificador físico segurado além do prazo: enviando mesmo assim",
                  {{"event", "MODIFIER_WAIT_TIMEOUT"}, {"context", what}});
     return true;

@@ -37,6 +37,7 @@ bool wait_guarded(const WorkerContext& context, std::uint64_t ms, const Delivery
 
 // Gives the player a moment to let go of a modifier that is not among `wanted`, since the game would take
 // it as part of the key. False when the target was lost meanwhile. `what` names the caller in the log.
-bool wait_for_modifier_release(Modifiers wanted, const TargetCheck& check, std::string_view what);
+bool wait_for_modifier_release(const WorkerContext& context, Modifiers wanted, const DeliveryGuard& guard,
+                               std::string_view what);
 
 }  // namespace trevale

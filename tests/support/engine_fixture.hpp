@@ -12,6 +12,7 @@
 
 #include "app/engine/engine_handle.hpp"
 #include "base/text.hpp"
+#include "tests/core/config/input_literals.hpp"
 #include "tests/support/portable/log_capture.hpp"
 #include "tests/support/portable/scratch_folder.hpp"
 #include "tests/support/simulated_desktop.hpp"
@@ -19,14 +20,6 @@
 #include "tests/support/virtual_clock.hpp"
 
 namespace trevale::test {
-
-inline KeyChord chord(std::string_view text) {
-    return parse_key_chord(text).value();
-}
-
-inline Hotkey hotkey(std::string_view text) {
-    return parse_hotkey(text).value();
-}
 
 // F1 plays Q, W, E, with no post-combo. F2 is the lure, F3 the guild daily, F4 the next mode and F5 the
 // resync. The controller is off.
@@ -37,11 +30,11 @@ inline Config playable_config() {
     config.utility_keys.pokestop_key = chord("Q");
     config.utility_keys.medicine_key = chord("W");
     config.utility_keys.combo_key = chord("E");
-    config.bindings.hotkeys = {{HotkeySlot::PrimaryAction, hotkey("F1")},
-                               {HotkeySlot::LureToggle, hotkey("F2")},
-                               {HotkeySlot::GuildDaily, hotkey("F3")},
-                               {HotkeySlot::CycleMode, hotkey("F4")},
-                               {HotkeySlot::Resync, hotkey("F5")}};
+    config.bindings.hotkeys = {{HotkeySlot::PrimaryAction, shortcut("F1")},
+                               {HotkeySlot::LureToggle, shortcut("F2")},
+                               {HotkeySlot::GuildDaily, shortcut("F3")},
+                               {HotkeySlot::CycleMode, shortcut("F4")},
+                               {HotkeySlot::Resync, shortcut("F5")}};
     return config;
 }
 

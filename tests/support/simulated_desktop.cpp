@@ -121,6 +121,10 @@ void SimulatedDesktop::focus(WindowId window) {
     player_step([&](Desktop& desktop) { desktop.bring_to_front(window); });
 }
 
+void SimulatedDesktop::focus_unannounced(WindowId window) {
+    player_step([&](Desktop& desktop) { desktop.front = window; });
+}
+
 void SimulatedDesktop::minimise(WindowId window) {
     player_step([&](Desktop& desktop) {
         desktop.windows.at(window).minimised = true;

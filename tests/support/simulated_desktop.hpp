@@ -56,6 +56,8 @@ public:
     WindowId open_window(WindowSpec spec = {});
     void close_window(WindowId window);
     void focus(WindowId window);
+    // The same, at the moment before the program has heard of it.
+    void focus_unannounced(WindowId window);
     void minimise(WindowId window);
     void move_window(WindowId window, ClientRect client);
     void rename_window(WindowId window, std::string title);

@@ -26,6 +26,9 @@ public:
         notify_window();
     }
 
+    // Puts a dragged panel back at the state's `panel_pos`, which an equal state would not.
+    void undo_drag() { notify_window(); }
+
 private:
     struct Window;
 

@@ -6,6 +6,7 @@
 #include "app/engine/input_loop/tick_timing.hpp"
 #include "base/log.hpp"
 #include "base/parker.hpp"
+#include "win32/desktop.hpp"
 #include "win32/gamepad_poll.hpp"
 #include "win32/waitable_timer.hpp"
 
@@ -16,6 +17,16 @@ constexpr Logger logger{"trevale_app_lib::engine::input_loop"};
 
 // Asking for a controller that is not there makes Windows search its devices, which is slow.
 constexpr Duration poll_retry = 1s;
+
+// The tracker hears of a change of focus a moment late, and a key injected meanwhile would go to the window
+// that is now in front.
+TargetSnapshot current_target(const WindowTracker& tracker) {
+    TargetSnapshot target = tracker.focus_status();
+    if (!target.focus.is_focused() || is_foreground_window(target.focus.window)) return target;
+    if (!is_window(target.focus.window)) return TargetSnapshot::empty();
+    target.focus.kind = FocusState::Kind::Background;
+    return target;
+}
 
 class InputLoop {
 public:
@@ -41,7 +52,7 @@ private:
 
     TickPace play(Instant now) {
         const auto config = context_.engine.config.load();
-        const TargetSnapshot target = context_.tracker.focus_status();
+        const TargetSnapshot target = current_target(context_.tracker);
 
         const auto pad = poll(now);
         const bool connected = pad.has_value();
@@ -75,8 +86,9 @@ private:
         if (!config.lure.enabled || shared.lure_is_held_back() || aim.is_armed()) return;
         if (!is_calibrated_view(target, config.calibration)) return;
 
-        if (config.lure.follow_keyboard && !aim.is_busy())
+        if (config.lure.follow_keyboard && !aim.is_busy()) {
             walking |= keyboard_directions(config.movement_keys);
+        }
         const auto point =
             lure_follow_.next_click(walking, config.calibration, from_ms(config.lure.interval_ms), now);
         if (point) context_.dispatcher.lure_step(*point);

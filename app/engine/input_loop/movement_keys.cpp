@@ -27,8 +27,9 @@ void HeldMovementKeys::update(DirectionMask wanted, const MovementKeysConfig& ke
     Slots goal;
     for (const MoveDirection direction : enum_values<MoveDirection>) {
         const std::size_t i = std::to_underlying(direction);
-        if (mode && (wanted & direction_bit(direction)) != 0)
+        if (mode && (wanted & direction_bit(direction)) != 0) {
             goal[i] = HeldKey{keys.by_direction()[i], *mode};
+        }
     }
     // Releases go first, so that the game never sees opposite keys together.
     for (std::size_t i = 0; i < slots_.size(); ++i) {

@@ -8,7 +8,7 @@
 namespace trevale {
 namespace {
 
-constexpr Logger logger{"trevale_app_lib::engine::input_loop"};
+constexpr Logger logger{"trevale_app_lib::engine::input_health"};
 
 constexpr Duration stall_margin = 200ms;
 constexpr Duration stall_report_gap = 1s;

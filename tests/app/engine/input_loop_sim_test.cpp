@@ -24,6 +24,15 @@ TEST_F(Walking, TheStickHoldsTheMovementKeysAndFollowsTheGameBehind) {
     EXPECT_EQ(other.saw_in_full(), "-S @64");
 }
 
+TEST_F(Walking, PressesNothingInAWindowThatTheTrackerHasYetToHearOf) {
+    run_until(10ms);
+    desktop.focus_unannounced(other.id);
+    hold_at(10ms, {LeftStickUp});
+    run_until(20ms);
+    EXPECT_EQ(other.saw(), "");
+    EXPECT_EQ(game.saw(), "posted W @12");
+}
+
 TEST_F(Walking, EveryWayOfStoppingReleasesTheKeys) {
     using Step = std::function<void()>;
     const Step toggle = [&] { engine().toggle_controller_now(); };

@@ -10,7 +10,7 @@ using RuntimeConfig = EngineFixture;
 
 TEST_F(RuntimeConfig, ASavedChangeIsOnDiskAndInForceAtOnce) {
     const auto saved = save([](Config& edited) {
-        edited.bindings.hotkeys[HotkeySlot::PrimaryAction] = hotkey("XButton1");
+        edited.bindings.hotkeys[HotkeySlot::PrimaryAction] = shortcut("XButton1");
         edited.utility_keys.medicine_key = chord("M");
         edited.fine_tuning.step_gap_ms = 70;
         edited.updates.channel = UpdateChannel::Nightly;
@@ -48,7 +48,7 @@ TEST_F(RuntimeConfig, ThePagesEditsAreMergedWithWhatChangedMeanwhile) {
     ASSERT_TRUE(save([](Config& meanwhile) {
         meanwhile.general.panel_pos = {1, 2};
         meanwhile.fine_tuning.step_gap_ms = 60;
-        meanwhile.bindings.hotkeys[HotkeySlot::LureToggle] = hotkey("F7");
+        meanwhile.bindings.hotkeys[HotkeySlot::LureToggle] = shortcut("F7");
         meanwhile.bindings.hotkeys.erase(HotkeySlot::GuildDaily);
         meanwhile.bindings.hotkeys.erase(HotkeySlot::CycleMode);
         meanwhile.rotations.rarities.front().cd_ms = 11000;
@@ -57,7 +57,7 @@ TEST_F(RuntimeConfig, ThePagesEditsAreMergedWithWhatChangedMeanwhile) {
     edited.general.deadzone_move = 9000;
     edited.fine_tuning.step_gap_ms = 70;
     edited.bindings.hotkeys.erase(HotkeySlot::LureToggle);
-    edited.bindings.hotkeys[HotkeySlot::CycleMode] = hotkey("F8");
+    edited.bindings.hotkeys[HotkeySlot::CycleMode] = shortcut("F8");
     edited.bindings.global_actions[ControllerButton::A] = controller_action::Capture{};
     edited.rotations.rarities.pop_back();
 
@@ -78,8 +78,10 @@ TEST_F(RuntimeConfig, AFailedSaveChangesNothingAndOnlyAGoodOneEndsTheStartupWarn
     std::filesystem::create_directories(paths.config_path / "in the way");
     EXPECT_FALSE(save([](Config& edited) { edited.bindings.hotkeys.clear(); }));
     EXPECT_FALSE(engine().set_active_mode(MacroMode::Rotation15));
+    const auto updates = hud_updates();
     send_hud_request(hud_request::Moved{1, 2});
     EXPECT_EQ(shell.heard(), "");
+    EXPECT_EQ(hud_updates(), updates + 1);  // which puts the panel back
     EXPECT_TRUE(log.has("falha ao salvar posição do HUD"));
     EXPECT_EQ(saved_config(), before);
     EXPECT_EQ(hud().notice.value().text, "Config não carregou: usando os padrões");

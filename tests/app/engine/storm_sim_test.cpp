@@ -28,7 +28,7 @@ Config stormy_config() {
     config.guild_daily = {{10, 20}, {30, 40}, size};
     config.composite_actions = {{1,
                                  "Teste",
-                                 hotkey("F6"),
+                                 shortcut("F6"),
                                  {composite_step::Key{chord("Ctrl+K")},
                                   composite_step::Mouse{CompositeMouseAction::RightClick, {5, 5}, size}}}};
     config.rotations.profiles_222.emplace_back();

@@ -74,7 +74,7 @@ TEST_F(SimpleCombo, StopsWithItsWindowAndNeverReachesTheNextOne) {
 
     play("open game @70, F1 @200, close game @1000, open game @1100");
     EXPECT_EQ(game.saw(), "");
-    EXPECT_FALSE(log.has("pós-combo"));
+    EXPECT_EQ(log.lines("combo_interrupted").size(), 1U);  // the post-combo was not even tried
     EXPECT_FALSE(engine().dispatcher().is_busy());
 
     restart_transcript();

@@ -20,7 +20,7 @@ class Composite : public PadFixture {
 protected:
     void define(std::vector<CompositeStep> steps) {
         ASSERT_TRUE(save([&](Config& edited) {
-            edited.composite_actions = {{7, "Teste", hotkey("F6"), std::move(steps)}};
+            edited.composite_actions = {{7, "Teste", shortcut("F6"), std::move(steps)}};
             edited.bindings.global_actions[A] = controller_action::Composite{7};
         }));
         restart_transcript();
@@ -42,6 +42,12 @@ TEST_F(Composite, TimesItsStepsByTheirWaits) {
     }
     EXPECT_EQ(log.lines("COMPOSITE_FINISHED").size(), cases.size());
     EXPECT_TRUE(log.has("steps=2 skipped_empty=1"));
+}
+
+TEST_F(Composite, KeepsItsGapsAfterAStepThatWaitedForAModifier) {
+    define({key("A"), key("B"), Wait{100}, key("C")});
+    play("F6 @0, hold Shift @40, release Shift @148");
+    EXPECT_EQ(game.saw(), "A @0, physical Shift @40, B @150, C @250");
 }
 
 TEST_F(Composite, IgnoresASecondTriggerServesOtherCommandsAndPlaysOnBehind) {
