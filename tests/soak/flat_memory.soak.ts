@@ -5,7 +5,7 @@ import { playAtRandom, timeout } from "./random_use.ts";
 
 const stage = new Stage();
 
-// Without OpenGL Wine has no Direct2D device, and the memory that is left to grow is the program's own.
+// Without a renderer Wine has no Direct2D device, and the memory that is left to grow is the program's own.
 test("memory stays flat under random use", { timeout }, async () => {
-  expect(await playAtRandom(stage, { __GLX_VENDOR_LIBRARY_NAME: "none" })).toBeLessThan(1);
+  expect(await playAtRandom(stage, { WINE_D3D_CONFIG: "renderer=no3d" })).toBeLessThan(1);
 });
