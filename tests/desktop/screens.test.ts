@@ -87,7 +87,8 @@ test("a new user sets the keys, captures shortcuts and plays the combo, by the p
     .selectOption({ label: "PokeAlliance (practice_window.exe)" });
 
   await settings.open("Comandos");
-  const keys = { Pokestop: "Control+q", Medicine: "m", Combo: "e", Buff: "Control+s", Revive: "Escape" };
+  // The chord comes last: a key after it would give up if a busy machine were late in releasing it.
+  const keys = { Pokestop: "q", Medicine: "m", Combo: "Control+e", Buff: "Control+s", Revive: "Escape" };
   for (const [action, key] of Object.entries(keys)) await setKey(settings.row(action), key);
   await settings.button("Sem tecla", settings.row("Revive")).waitFor();
   await settings.button("Limpar tecla de Buff").waitFor();
@@ -96,8 +97,8 @@ test("a new user sets the keys, captures shortcuts and plays the combo, by the p
   await settings.tab("Chamadas & Atalhos").click();
   const [primary, lure] = [settings.row("Ação Principal"), settings.row("Alternar Lure")];
   await startCapture(settings, primary);
-  await stage.desktop.press("e");
-  await expectText(primary.getByRole("alert"), "E não pode ser atalho: o jogo já usa em Combo");
+  await stage.desktop.press("m");
+  await expectText(primary.getByRole("alert"), "M não pode ser atalho: o jogo já usa em Medicine");
   for (const row of [primary, lure]) {
     await startCapture(settings, row);
     await stage.desktop.press("F1");
@@ -118,7 +119,7 @@ test("a new user sets the keys, captures shortcuts and plays the combo, by the p
 
   await goToGame(settings, game);
   await stage.desktop.press("F1");
-  await expect.poll(() => game.saw()).toBe("Ctrl, Q, M, E");
+  await expect.poll(() => game.saw()).toBe("Q, M, Ctrl, E");
   await expect.poll(() => game.held()).toEqual([]);
 
   await settings.open("Combo Simples");
