@@ -23,12 +23,19 @@ public:
         if (has_modifiers) ++modifier_chords_;
     }
 
+    // A give-back too many leaves a counter at 0: one that wrapped would keep the gate shut for good.
     void release(bool has_modifiers) {
-        --taps_;
-        if (has_modifiers) --modifier_chords_;
+        decrement_to_zero(taps_);
+        if (has_modifiers) decrement_to_zero(modifier_chords_);
     }
 
 private:
+    static void decrement_to_zero(std::atomic<std::uint32_t>& counter) {
+        std::uint32_t value = counter.load();
+        while (value != 0 && !counter.compare_exchange_weak(value, value - 1)) {
+        }
+    }
+
     std::mutex mutex_;
     std::atomic<std::uint32_t> taps_{0};
     std::atomic<std::uint32_t> modifier_chords_{0};
