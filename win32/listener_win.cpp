@@ -67,10 +67,13 @@ void CALLBACK win_event_proc(HWINEVENTHOOK /*hook*/, DWORD event, HWND window, L
 
 Win32Result<> listen_to_input(HookFilter& filter, const OnListening& on_listening) {
     const ListenerId id{create_message_queue()};
-    const InputHook keyboard{SetWindowsHookExW(WH_KEYBOARD_LL, keyboard_ll_hook_proc, nullptr, 0),
+    // A hook on every thread of the desktop names the module that holds its procedure. Some releases of
+    // Windows take none for a low-level hook, but only this form is documented.
+    HINSTANCE program = GetModuleHandleW(nullptr);
+    const InputHook keyboard{SetWindowsHookExW(WH_KEYBOARD_LL, keyboard_ll_hook_proc, program, 0),
                              UnhookWindowsHookEx};
     if (!keyboard) return last_api_failure("SetWindowsHookExW(WH_KEYBOARD_LL)");
-    const InputHook mouse{SetWindowsHookExW(WH_MOUSE_LL, mouse_ll_hook_proc, nullptr, 0),
+    const InputHook mouse{SetWindowsHookExW(WH_MOUSE_LL, mouse_ll_hook_proc, program, 0),
                           UnhookWindowsHookEx};
     if (!mouse) return last_api_failure("SetWindowsHookExW(WH_MOUSE_LL)");
 
