@@ -8,6 +8,8 @@ include(cmake/page.cmake)
 
 add_executable(trevale WIN32 app/main_win.cpp ${packaged_page} ${CMAKE_BINARY_DIR}/generated/trevale.rc)
 target_link_libraries(trevale PRIVATE app)
+# 8 MiB of stack for the main thread, which builds the page's context and runs the web view, and for every
+# thread started without a size of its own.
 target_link_options(trevale PRIVATE -municode -Wl,--stack,8388608)
 
 # The symbols stay behind in trevale.debug, where scripts/symbolize looks up a crash report's addresses.
