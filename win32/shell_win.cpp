@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <commdlg.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 #include "base/handle_win.hpp"
@@ -16,6 +17,21 @@ namespace trevale {
 namespace {
 
 using OptionalPath = std::optional<std::filesystem::path>;
+
+// The file dialogs and the shell's open verb may load shell extensions, which need a single-threaded
+// apartment on the calling thread. The commands that call them run on task threads that have none.
+class ShellApartment {
+public:
+    ShellApartment() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) {}
+    ShellApartment(const ShellApartment&) = delete;
+    ShellApartment& operator=(const ShellApartment&) = delete;
+    ~ShellApartment() {
+        if (SUCCEEDED(result_)) CoUninitialize();
+    }
+
+private:
+    HRESULT result_;
+};
 
 struct ConfigDialog {
     decltype(&GetOpenFileNameW) show;
@@ -38,6 +54,7 @@ OptionalPath show_config_dialog(const ConfigDialog& dialog, const OptionalPath& 
     request.lpstrTitle = dialog.title;
     request.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | dialog.flags;
     request.lpstrDefExt = L"toml";
+    const ShellApartment apartment;
     if (dialog.show(&request) == FALSE || file.front() == L'\0') return std::nullopt;
     return std::wstring{file.data(), wcsnlen(file.data(), file.size())};
 }
@@ -62,6 +79,7 @@ bool ask_yes_no_cancel(std::string_view title, std::string_view text) {
 }
 
 std::int64_t shell_open(std::string_view target) {
+    const ShellApartment apartment;
     return reinterpret_cast<INT_PTR>(
         ShellExecuteW(nullptr, L"open", to_utf16(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
 }
