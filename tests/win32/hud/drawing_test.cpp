@@ -1,6 +1,7 @@
 #include "win32/hud/drawing.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,59 @@ TEST(HudDrawing, DetailsAppearOnlyWhenExpanded) {
     EXPECT_EQ(texts(state), "T 11-180 | Pronto 26-319");
     state.expand = hud_expand::Toggle{true};
     EXPECT_EQ(texts(state), "T 11-180 | Pronto 26-319 | Volta 11-97 | 12s 101-319");
+}
+
+// A button's fill, edge and icon colours, as "fill/edge/icon"; empty when it is not drawn.
+std::string skin(const DisplayList& list, HudButton button) {
+    const auto [left, top] = hud_button_origin(button);
+    const RectF rect{static_cast<float>(left), static_cast<float>(top),
+                     static_cast<float>(left + hud_button_size), static_cast<float>(top + hud_button_size)};
+    const auto hex = [](Color color) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%06X@%.2f", color.rgb, color.alpha);
+        return std::string(text);
+    };
+    for (std::size_t i = 0; i + 2 < list.shapes.size(); ++i) {
+        const auto* fill = std::get_if<shape::RoundedBox>(&list.shapes[i]);
+        if (fill == nullptr || fill->rect != rect) continue;
+        const auto& edge = std::get<shape::RoundedBox>(list.shapes[i + 1]);
+        const Color icon = std::visit([](const auto& drawn) { return drawn.color; }, list.shapes[i + 2]);
+        return hex(fill->color) + '/' + hex(edge.color) + '/' + hex(icon);
+    }
+    return "";
+}
+
+TEST(HudDrawing, ButtonsShowTheirStateInTheirColours) {
+    struct Case {
+        HudExpandButton expand;
+        std::optional<HudButton> hover;
+        bool dragging;
+        HudButton button;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {hud_expand::Hidden{}, HudButton::Expand, false, HudButton::Expand, ""},
+        {hud_expand::Unavailable{"x"}, HudButton::Expand, false, HudButton::Expand,
+         "161D2A@1.00/2B374E@0.50/64748B@0.55"},
+        {hud_expand::Toggle{}, HudButton::Expand, false, HudButton::Expand,
+         "314056@1.00/2B374E@1.00/F1F5F9@1.00"},
+        {hud_expand::Toggle{}, std::nullopt, false, HudButton::Expand, "222C3E@1.00/2B374E@1.00/F1F5F9@1.00"},
+        {hud_expand::Hidden{}, HudButton::Drag, false, HudButton::Drag,
+         "314056@1.00/2B374E@1.00/38BDF8@1.00"},
+        {hud_expand::Hidden{}, std::nullopt, true, HudButton::Drag, "314056@1.00/38BDF8@1.00/38BDF8@1.00"},
+        {hud_expand::Hidden{}, HudButton::Controller, false, HudButton::Controller,
+         "314056@1.00/F59E0B@1.00/F59E0B@1.00"},
+        {hud_expand::Hidden{}, HudButton::Settings, false, HudButton::Settings,
+         "314056@1.00/2B374E@1.00/F1F5F9@1.00"},
+        {hud_expand::Hidden{}, HudButton::Close, false, HudButton::Close,
+         "7F1D1D@0.90/F43F5E@0.85/F1F5F9@1.00"},
+        {hud_expand::Hidden{}, std::nullopt, false, HudButton::Close, "222C3E@1.00/2B374E@1.00/CBD5E1@1.00"},
+    };
+    for (const auto& [expand, hover, dragging, button, expected] : cases) {
+        const HudState state{.expand = expand};
+        EXPECT_EQ(skin(draw_hud(state, hover, dragging), button), expected)
+            << static_cast<int>(button) << " hovered " << hover.has_value() << " dragging " << dragging;
+    }
 }
 
 TEST(HudDrawing, TheNightlyWashIsFaintAndFadesOutAboveRow200) {
