@@ -87,6 +87,11 @@ test("the draft outlasts a refused save, a reload and a change by the host", asy
   await settings.button("Descartar").click();
   await settings.confirm("Descartar alterações");
   expect(await secondName.inputValue()).toBe("Raro");
+
+  // A name holds 24 characters as the host counts them, where an emoji is one.
+  await secondName.fill("");
+  await secondName.pressSequentially("🔥".repeat(25));
+  expect((await settings.save()).rotations.rarities[1]!.name).toBe("🔥".repeat(24));
 });
 
 test("export, factory defaults and import pass through the draft, here after an unreadable file", async () => {

@@ -2,6 +2,7 @@ import { expect, test } from "vitest";
 import { chordFromKeyEvent } from "./chord";
 import { integerInRange, settledInteger } from "./number_text";
 import { popoverPosition } from "./popover_position";
+import { firstCharacters } from "./text_field";
 
 test.each([
   ["KeyA", "A"],
@@ -42,4 +43,12 @@ test.each([
   ["clear of the left edge", 0, 100, { left: 10, top: 124 }],
 ])("a popover stands %s", (_, left, top, position) => {
   expect(popoverPosition({ left, top, bottom: top + 16, width: 16 }, 140, 900, 630)).toEqual(position);
+});
+
+test.each([
+  ["Lendário", 4, "Lend"],
+  ["🔥".repeat(24), 24, "🔥".repeat(24)],
+  ["🔥".repeat(25), 24, "🔥".repeat(24)],
+])("%s cut to %i characters is %s", (text, count, kept) => {
+  expect(firstCharacters(text, count)).toBe(kept);
 });
