@@ -171,7 +171,17 @@ function ColorLegend({ blueAlertMs }: { blueAlertMs: number }) {
   const { green, blue, yellow, violet } = INDICATOR_COLORS;
   const entries = [
     { color: green, glow: 70, name: "Verde", meaning: "Pronto · executa na hora" },
-    { color: blue, glow: 70, name: "Azul", meaning: `Quase pronto (≤ ${Math.round(blueAlertMs / 1000)}s)` },
+    {
+      color: blue,
+      glow: 70,
+      name: "Azul",
+      // In a narrow row the bracket goes to the next line whole, never the "≤" without its seconds.
+      meaning: (
+        <>
+          Quase pronto <span className="whitespace-nowrap">(≤ {Math.round(blueAlertMs / 1000)}s)</span>
+        </>
+      ),
+    },
     { color: yellow, glow: 65, name: "Amarelo", meaning: "Aguardando CD / ritmo" },
     { color: violet, glow: 70, name: "Violeta", meaning: "Armado · vai no verde" },
   ];
