@@ -208,9 +208,10 @@ test("tabs, switches, help and confirmations work from the keyboard", async () =
   });
 });
 
-test("every tab of Geral, Combo Simples and Avançado fits the window at both sizes", async () => {
+test("every tab of Aplicativo, Geral, Combo Simples and Avançado fits the window at both sizes", async () => {
   const { settings } = await startWithPage();
   const screens = {
+    Aplicativo: { conta: undefined },
     Geral: {
       janela: "Janela & Início",
       hud: "HUD & Indicador",
