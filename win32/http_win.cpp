@@ -37,6 +37,9 @@ constexpr auto explanations = std::to_array<Explanation>({
     {ERROR_WINHTTP_SECURE_INVALID_CERT, untrusted_text},
     {ERROR_WINHTTP_SECURE_CERT_CN_INVALID, untrusted_text},
     {ERROR_WINHTTP_SECURE_CERT_DATE_INVALID, untrusted_text},
+    {ERROR_WINHTTP_SECURE_CERT_REV_FAILED, untrusted_text},
+    {ERROR_WINHTTP_SECURE_CERT_REVOKED, untrusted_text},
+    {ERROR_WINHTTP_SECURE_CERT_WRONG_USAGE, untrusted_text},
 });
 
 std::unexpected<std::string> failure_of(const char* api) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/json/payloads.hpp"
+#include "app/update/pending.hpp"
 #include "app/update/signature.hpp"
 #include "app/update/source.hpp"
 #include "base/process.hpp"
@@ -65,6 +67,31 @@ TEST(FeedManifest, NamesTheMemberThatIsWrong) {
         const auto manifest = FeedManifest::parse(document);
         ASSERT_FALSE(manifest) << document;
         EXPECT_TRUE(manifest.error().contains(member)) << manifest.error();
+    }
+}
+
+TEST(PendingUpdate, IsKeptPerChannelByItsExactName) {
+    PendingUpdateState pending;
+    pending.set("stable", "1.3.1");
+    EXPECT_EQ(pending.get({}), (UpdatePendingPayload{"1.3.1", "stable"}));
+    pending.set("stable", "1.3.2");
+    pending.set("nightly", "1.4.0-beta.1");
+    EXPECT_EQ(pending.get({}), (UpdatePendingPayload{"1.4.0-beta.1", "nightly"}));
+    EXPECT_EQ(pending.get("stable"), (UpdatePendingPayload{"1.3.2", "stable"}));
+    EXPECT_EQ(pending.get("Stable"), std::nullopt);
+    pending.clear("nightly");
+    pending.clear("nightly");
+    EXPECT_EQ(pending.get({}), (UpdatePendingPayload{"1.3.2", "stable"}));
+}
+
+TEST(PendingUpdate, IsDescribedOnlyWhenTheOfferIsNewer) {
+    EXPECT_EQ(describe_available_update("1.3.0", "1.3.1", "stable"),
+              "versão 1.3.1 disponível no canal stable (atual 1.3.0)");
+    EXPECT_TRUE(describe_available_update("1.3.0", "1.4.0-beta.1", "nightly"));
+    const std::pair<const char*, const char*> not_newer[] = {
+        {"1.3.0", "1.3.0"}, {"1.3.0", "1.2.9"}, {"1.4.0", "1.4.0-beta.1"}, {"1.3.0", "mais nova"}};
+    for (const auto& [current, latest] : not_newer) {
+        EXPECT_EQ(describe_available_update(current, latest, "stable"), std::nullopt) << latest;
     }
 }
 
