@@ -3,21 +3,16 @@
 #include <cstdint>
 #include <string>
 
-#include <shlwapi.h>
-
 #include "tools/webview_runtime/object_win.hpp"
 #include "tools/webview_runtime/relay_win.hpp"
+#include "tools/webview_runtime/texts_win.hpp"
 
 // What the handlers of a view's events are given.
 namespace trevale::stand_in {
 
-inline HRESULT copy_out(const std::string& text, LPWSTR* result) {
-    return SHStrDupW(widen(text).c_str(), result);
-}
-
 struct Request : Object {
     explicit Request(std::string address) : Object(described), uri(std::move(address)) {}
-    HRESULT get_uri(LPWSTR* result) { return copy_out(uri, result); }
+    HRESULT get_uri(LPWSTR* result) { return lend_text(uri, described.name, result); }
 
     static inline const Interface described{"ICoreWebView2WebResourceRequest",
                                             {L"97055cd4-512c-4264-8b5f-e3f446cea6a5"},
@@ -55,8 +50,8 @@ struct ResourceArgs : Object {
 struct MessageArgs : Object {
     MessageArgs(std::string from, std::string message)
         : Object(described), source(std::move(from)), text(std::move(message)) {}
-    HRESULT get_source(LPWSTR* result) { return copy_out(source, result); }
-    HRESULT get_json(LPWSTR* result) { return copy_out(text, result); }
+    HRESULT get_source(LPWSTR* result) { return lend_text(source, described.name, result); }
+    HRESULT get_json(LPWSTR* result) { return lend_text(text, described.name, result); }
 
     static inline const Interface described{
         "ICoreWebView2WebMessageReceivedEventArgs",
@@ -68,7 +63,7 @@ struct MessageArgs : Object {
 
 struct NavigationArgs : Object {
     explicit NavigationArgs(std::string address) : Object(described), uri(std::move(address)) {}
-    HRESULT get_uri(LPWSTR* result) { return copy_out(uri, result); }
+    HRESULT get_uri(LPWSTR* result) { return lend_text(uri, described.name, result); }
     HRESULT put_cancel(BOOL value) {
         cancelled = value != FALSE;
         return S_OK;

@@ -102,6 +102,7 @@ struct Core : Object {
         for (auto [each, end] = handlers.equal_range(event); each != end; ++each)
             each->second->invoke(this, args);
         args->expect_released();
+        expect_texts_freed();
         return *args;
     }
 
