@@ -81,13 +81,15 @@ void attach_webview2_monitor(Shell& shell, host::WebWindow& window, std::uint64_
     } else if (!*pid) {
         logger.info("monitor WebView2 anexado (PID indisponível)", {{"generation", generation}});
     } else {
-        shell.settings_window.browser_pid = **pid;
+        SettingsWindowState& state = shell.settings_window;
+        if (state.current_generation == generation) state.browser_pid = **pid;
         logger.info("monitor WebView2 anexado", {{"generation", generation}, {"browser_pid", **pid}});
     }
 }
 
 void on_settings_window_created(Shell& shell, host::WebWindow& window, std::uint64_t generation) {
-    shell.settings_window.window_handle = window.native_handle();
+    SettingsWindowState& state = shell.settings_window;
+    if (state.current_generation == generation) state.window_handle = window.native_handle();
     if (const auto blocked = block_keyboard_menu(window.native_handle()); !blocked) {
         logger.warn("não foi possível bloquear o menu de teclado das Configurações",
                     {{"err", blocked.error()}});

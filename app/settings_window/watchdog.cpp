@@ -37,12 +37,19 @@ private:
                shell_.application->has_window(settings_window_label(generation_));
     }
 
+    // None while the window's handle is not known yet.
+    std::optional<WindowPresence> known_presence() const {
+        const WindowId window = state_.window_handle;
+        if (window == WindowId{}) return std::nullopt;
+        return window_presence(window);
+    }
+
     bool await_content() const {
         const Instant start = Clock::now();
         std::optional<Instant> visible_since;
         for (sleep_for(load_poll); is_current(); sleep_for(load_poll)) {
             const Instant now = Clock::now();
-            const WindowPresence presence = window_presence(state_.window_handle);
+            const auto presence = known_presence();
             if (state_.is_ready()) {
                 logger.info("Configurações carregadas", {{"event", "SETTINGS_READY"},
                                                          {"generation", generation_},
@@ -50,7 +57,7 @@ private:
                 return true;
             }
             if (presence == WindowPresence::Missing) return fail_load("janela inválida");
-            if (presence != WindowPresence::Hidden) {
+            if (presence && presence != WindowPresence::Hidden) {
                 visible_since = visible_since.value_or(now);
                 if (now - *visible_since >= visible_without_content_limit) {
                     return fail_load("janela visível sem conteúdo");
@@ -81,7 +88,8 @@ private:
         bool stable = false;
         bool was_in_front = true;
         for (sleep_for(heartbeat_poll); is_current(); sleep_for(heartbeat_poll)) {
-            const WindowPresence presence = window_presence(state_.window_handle);
+            const auto presence = known_presence();
+            if (!presence) continue;
             if (presence == WindowPresence::Missing) return;
             if (!stable && Clock::now() - start >= stability_period) {
                 state_.failures = 0;

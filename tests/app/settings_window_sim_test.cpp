@@ -120,6 +120,15 @@ TEST_F(SettingsWindow, AnEmptyOrVanishedWindowFailsSooner) {
     EXPECT_TRUE(log.has("janela inválida"));
 }
 
+TEST_F(SettingsWindow, AWindowWhoseHandleIsNotKnownYetIsJudgedByTimeAlone) {
+    open();
+    host.on_main_thread([&] { shell.settings_window.window_handle = WindowId{}; });
+    advance(2999ms);
+    EXPECT_EQ(events(), "");
+    advance(1ms);
+    EXPECT_TRUE(log.has("tempo de carregamento esgotado"));
+}
+
 TEST_F(SettingsWindow, AReplacedWindowNeitherFailsNorSpeaksForTheNewOne) {
     open();
     advance(2990ms);
