@@ -94,12 +94,14 @@ test("the page cannot run injected code, reach the network or leave its origin",
     );
     document.body.append(
       Object.assign(document.createElement("script"), { text: "document.title = 'injected'" }),
+      // The nonce of the page's own style element switches 'unsafe-inline' off.
+      Object.assign(document.createElement("style"), { textContent: "body { display: none }" }),
     );
     await fetch("https://example.invalid/").catch(() => {});
-    while (directives.length < 2) await new Promise(requestAnimationFrame);
+    while (directives.length < 3) await new Promise(requestAnimationFrame);
     return directives.sort();
   });
-  expect(blocked).toEqual(["connect-src", "script-src-elem"]);
+  expect(blocked).toEqual(["connect-src", "script-src-elem", "style-src-elem"]);
 
   const popup = page.waitForEvent("popup");
   await page.evaluate("window.open('about:blank'), undefined");
