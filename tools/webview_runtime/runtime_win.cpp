@@ -3,6 +3,7 @@
 // reports wrong identifiers, slots, threads and reference counts.
 
 #include "tools/webview_runtime/arguments_win.hpp"
+#include "tools/webview_runtime/texts_win.hpp"
 #include "tools/webview_runtime/view_win.hpp"
 
 namespace trevale::stand_in {
@@ -48,7 +49,13 @@ std::string read_option(const Foreign& options, std::size_t slot) {
     if (FAILED(options.call(slot, &value)))
         report_violation("the options failed at slot " + std::to_string(slot));
     const std::string text = narrow(value);
-    CoTaskMemFree(value);
+    // Freeing a block of another allocator would damage its heap.
+    if (value != nullptr && !made_by_task_allocator(value)) {
+        report_violation("the options gave a text at slot " + std::to_string(slot) +
+                         " that CoTaskMemAlloc did not make");
+    } else {
+        CoTaskMemFree(value);
+    }
     return text;
 }
 

@@ -92,4 +92,12 @@ void expect_texts_freed() {
     }
 }
 
+bool made_by_task_allocator(const void* text) {
+    IMalloc* allocator = nullptr;
+    if (FAILED(CoGetMalloc(1, &allocator))) return false;
+    const bool made = allocator->DidAlloc(const_cast<void*>(text)) == 1;
+    allocator->Release();
+    return made;
+}
+
 }  // namespace trevale::stand_in

@@ -14,4 +14,7 @@ HRESULT lend_text(const std::string& text, const char* interface_name, LPWSTR* r
 // Reports every text that was lent and not yet freed, and forgets it.
 void expect_texts_freed();
 
+// Whether a text that the program handed out came from the task allocator, which is to free it.
+bool made_by_task_allocator(const void* text);
+
 }  // namespace trevale::stand_in
