@@ -79,6 +79,53 @@ Paddle.kind = "capture"
 )")) << content();
 }
 
+// The load's notice tells the player which ignored items a save keeps; a save must keep exactly those.
+TEST_F(ConfigStore, ASaveKeepsTheIgnoredShortcutsAndBindingsAndReplacesTheRest) {
+    put(R"(# meu arquivo
+[general]
+active_mode = "rotation_33" # futuro
+
+[bindings.hotkeys]
+zoom = "F7"
+
+[bindings.global_actions]
+Paddle = { kind = "capture" }
+B = { kind = "dance" }
+
+[[composite_actions]]
+id = 1
+name = "Minha"
+[[composite_actions.steps]]
+kind = "fly"
+[[composite_actions.steps]]
+kind = "wait"
+ms = 5
+
+[[rotations.profiles_15]]
+[[rotations.profiles_15.trios]]
+[[rotations.profiles_15.trios]]
+guest_skill = { from_team = 1, from_position = "bench" }
+)");
+    const auto loaded = load_config_file(path).value();
+    ASSERT_EQ(loaded.trims.total(), 6U);
+    ASSERT_TRUE(loaded.trims.notice_text().value().ends_with(
+        ". Os atalhos e botões ignorados continuam no arquivo; salvar por aqui substitui os demais itens "
+        "pela configuração em uso."));
+
+    ASSERT_TRUE(save_config_file(path, loaded.config));
+    EXPECT_TRUE(content().starts_with("# meu arquivo\n[general]\nactive_mode = \"simple_combo\" # futuro\n"))
+        << content();
+    const auto reloaded = load_config_file(path).value();
+    EXPECT_EQ(reloaded.config, loaded.config);
+    EXPECT_EQ(reloaded.trims.listed,
+              (std::vector<std::string>{
+                  R"(bindings.hotkeys."zoom" desconhecido; atalho ignorado)",
+                  R"(bindings.global_actions."B" ignorado (tipo de ação "dance" desconhecido))",
+                  R"(bindings.global_actions."Paddle" ignorado (botão desconhecido))",
+              }));
+    EXPECT_TRUE(reloaded.trims.notice_text().value().ends_with("salvar por aqui não os apaga."));
+}
+
 TEST_F(ConfigStore, AnExportAndASaveOverABrokenFileKeepNothing) {
     put("# meu\n");
     ASSERT_TRUE(export_config_to_file(path, {}));
