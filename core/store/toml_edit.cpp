@@ -110,12 +110,17 @@ public:
         return statement && !statement->is_header ? statement : nullptr;
     }
 
-    // The table's last assignment, under its own header, between its own braces or through a dotted key.
+    // The table's last assignment, under its own header, between its own braces or through a dotted key. A
+    // table with a header of its own takes new keys there, even where the parser let a dotted key from above
+    // reach into it too: more keys spelled that way would make the header a redefinition.
     const TomlStatement* last_assignment_in(const KeyPath& table) const {
+        const auto* own = statement_of(table);
+        const std::size_t least_inherited = own && own->is_header ? table.size() : 0;
         const TomlStatement* last = nullptr;
         for (const auto& statement : statements_) {
-            if (!statement.is_header && statement.inherited_keys <= table.size() &&
-                statement.path.size() > table.size() && is_within(statement.path, table)) {
+            if (!statement.is_header && statement.inherited_keys >= least_inherited &&
+                statement.inherited_keys <= table.size() && statement.path.size() > table.size() &&
+                is_within(statement.path, table)) {
                 last = &statement;
             }
         }

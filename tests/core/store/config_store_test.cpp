@@ -137,14 +137,17 @@ TEST_F(ConfigStore, AnExportAndASaveOverABrokenFileKeepNothing) {
     }
 }
 
-// The parser lets this table be opened twice, but only for as long as it holds nothing but tables.
-TEST_F(ConfigStore, AFileThatLoadsButDefiesTheEditIsCopiedAsideAndWrittenAfresh) {
-    const std::string text =
-        "[rotations.indicator.a]\n[rotations]\nindicator.b.c = 1\n[rotations.indicator]\n";
-    put(text);
+// The parser lets this table be opened twice, but only for as long as it holds nothing but tables, so its
+// settings have to go under its own header.
+TEST_F(ConfigStore, AFileThatOpensATableTwiceKeepsItsLines) {
+    put("[rotations.indicator.a]\n[rotations]\nindicator.b.c = 1\n[rotations.indicator]\n");
     ASSERT_EQ(load_config(path).value(), Config{});
     ASSERT_TRUE(save_config_file(path, {}));
-    expect_defaults_beside_a_copy_of(text);
+    EXPECT_EQ(load_config(path).value(), Config{});
+    EXPECT_TRUE(content().contains("\n[rotations.indicator.a]\n[rotations]\nindicator.b.c = 1\n"))
+        << content();
+    EXPECT_TRUE(content().contains("\n[rotations.indicator]\nenabled = true\n")) << content();
+    EXPECT_EQ(file_count(), 1);
 }
 
 TEST_F(ConfigStore, FailuresExplainThemselvesAndLeaveTheFileAlone) {

@@ -66,6 +66,8 @@ TEST(TomlEdit, AddsKeysInTheSpellingOfTheirTable) {
          "x = '''\n#'''\n[t]\na = 1\n\n# about s\n[t.s]\n"},
         {"above the first header", "# mine\n\n# about t\n[t]\n", "a=[]\nu.b=1",
          "# mine\n\na = []\n\n# about t\n[t]\n\n[u]\nb = 1\n"},
+        {"under its own header, though a dotted key reaches in", "[t.s.a]\n[t]\ns.b.c = 1\n[t.s]\n",
+         "t.s={x=1}", "[t.s.a]\n[t]\ns.b.c = 1\n[t.s]\nx = 1\n"},
     });
 }
 
