@@ -1,11 +1,20 @@
 #include "tempo/adaptive.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace trevale::tempo {
 namespace {
+
+// IEEE 754's total order, in which every value has its place: -NaN, -inf, ..., -0, +0, ..., +inf, +NaN.
+std::int64_t total_order_key(double value) {
+    const auto bits = std::bit_cast<std::int64_t>(value);
+    return bits < 0 ? bits ^ std::numeric_limits<std::int64_t>::max() : bits;
+}
 
 double median(std::vector<double> samples) {
     return sample_quantile(std::move(samples), 0.5);
@@ -27,8 +36,7 @@ double follow(double reference, double measured, const PhysicalParams& params) {
 
 double sample_quantile(std::vector<double> samples, double q) {
     if (samples.empty()) return 0;
-    // NaN sorts last, which keeps the order strict.
-    std::ranges::sort(samples, [](double a, double b) { return std::isnan(b) ? !std::isnan(a) : a < b; });
+    std::ranges::sort(samples, {}, total_order_key);
     const auto last = static_cast<double>(samples.size() - 1);
     return samples[static_cast<std::size_t>(std::fmin(at_least_zero(q * last), last))];
 }

@@ -1,11 +1,41 @@
 #include "tempo/adaptive.hpp"
 
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace trevale::tempo {
 namespace {
 
 constexpr RotationKind kind = RotationKind::Rotation222;
+
+TEST(AdaptiveRhythm, QuantilesAreSamplesInTheTotalOrder) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        std::vector<double> samples;
+        double q;
+        double expected;  // compared bit for bit
+    } cases[] = {
+        {{}, 0.5, 0},
+        {{3, 1, 2}, 0.5, 2},
+        {{4, 1, 3, 2}, 0.5, 2},  // the lower middle value
+        {{4, 1, 3, 2}, 0.99, 3},
+        {{4, 1, 3, 2}, 1, 4},
+        {{4, 1, 3, 2}, -1, 1},
+        {{nan, 5, 1}, 0.5, 5},    // NaN comes last
+        {{-nan, 5, 1}, 0, -nan},  // and first with its sign
+        {{0.0, -0.0}, 0, -0.0},
+        {{0.0, -0.0}, 1, 0.0},
+    };
+    for (const auto& [samples, q, expected] : cases) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(sample_quantile(samples, q)),
+                  std::bit_cast<std::uint64_t>(expected))
+            << testing::PrintToString(samples) << " " << q;
+    }
+}
 
 TEST(AdaptiveRhythm, FollowsTheMedianOfPlausibleLaps) {
     const struct {
