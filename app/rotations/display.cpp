@@ -5,8 +5,6 @@
 #include <tuple>
 #include <utility>
 
-#include <fmt/core.h>
-
 #include "app/rotations/diagnostics.hpp"
 #include "base/log.hpp"
 
@@ -63,7 +61,7 @@ void RotationDisplay::report_lap(const tempo::LapSummary& lap) {
                                     {"mode", entry.mode},
                                     {"real_ms", entry.real_ms},
                                     {"plan_ms", entry.plan_ms},
-                                    {"eff_pct", fmt::format("{:.1f}", lap.efficiency_pct)},
+                                    {"eff_pct", format_efficiency(lap.efficiency_pct)},
                                     {"adaptive_ref_ms", entry.adaptive_ref_ms},
                                     {"accepted", entry.accepted_by_adaptive}});
     laps_.insert(laps_.begin(), std::move(entry));

@@ -1,6 +1,7 @@
 #include "app/rotations/visuals.hpp"
 
 #include <array>
+#include <cmath>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -159,6 +160,11 @@ std::string format_countdown(std::uint64_t ms) {
 std::string format_lap_duration(std::uint64_t ms) {
     const std::uint64_t seconds = ms / 1000;
     return seconds < 60 ? fmt::format("{}s", seconds) : fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
+
+std::string format_efficiency(double pct) {
+    // Printing alone would round a half to even.
+    return fmt::format("{:.1f}", std::round(pct * 10) / 10);
 }
 
 std::string_view combo_label(RotationKind kind, EnginePhase phase) {

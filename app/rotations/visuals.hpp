@@ -35,6 +35,8 @@ std::string rotation_title(MacroMode mode, std::string_view profile_name);
 std::string format_countdown(std::uint64_t ms);
 // "59s" or "1:05".
 std::string format_lap_duration(std::uint64_t ms);
+// "98.1": a lap's efficiency in percent, to the nearest tenth, a half going away from zero.
+std::string format_efficiency(double pct);
 
 // "Combar", "Parte 1" or "Parte 2": the action that the team casts in this phase.
 std::string_view combo_label(tempo::RotationKind kind, tempo::EnginePhase phase);

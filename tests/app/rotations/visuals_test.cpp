@@ -40,6 +40,12 @@ TEST(RotationVisuals, Durations) {
     EXPECT_EQ(format_lap_duration(65'000), "1:05");
 }
 
+TEST(RotationVisuals, EfficiencyToATenthWithHalvesAwayFromZero) {
+    const std::pair<double, std::string_view> cases[] = {
+        {98.14, "98.1"}, {12.25, "12.3"}, {12.75, "12.8"}, {99.95, "100.0"}, {0, "0.0"}};
+    for (const auto& [pct, text] : cases) EXPECT_EQ(format_efficiency(pct), text) << pct;
+}
+
 TEST(RotationVisuals, TellHowToStart) {
     EXPECT_EQ(shown({.kind = trios}), (Lines{
                                           "Início · Time 1 | PRONTO | 1. Deixe Abre 1 fora (tecla 1)",
