@@ -44,6 +44,23 @@ TEST_F(Rotation, WithoutTheTimerARequestDuringAnActionFollowsItAtOnce) {
     EXPECT_FALSE(test::indicator_state().value().visible);
 }
 
+TEST_F(Rotation, OnlyAWaitOfMoreThan100MsHearsARequest) {
+    config.rotations.timer_enabled = false;
+    config.fine_tuning.sleep_after_switch_ms = 50;
+    config.fine_tuning.sleep_after_combo_ms = 50;
+    const std::pair<std::uint64_t, std::string> cases[] = {{100, "manual"}, {101, "armed"}};
+    for (const auto& [tank_sleep_ms, source] : cases) {
+        ASSERT_TRUE(
+            save([&](Config& edited) { edited.fine_tuning.sleep_after_tank_combo_ms = tank_sleep_ms; }));
+        log.clear();
+        play("F1 @0, F1 @50", 1s);
+        EXPECT_EQ(records("ACTION_FIRED").at(1),
+                  "source=" + source + " kind=team_switch team=1 phase=team_switch")
+            << tank_sleep_ms;
+        restart_transcript();
+    }
+}
+
 TEST_F(Rotation, AResyncRestartsAtOnceAndCallsTheFirstPokemon) {
     play("F1 @1000, F1 @9000, F1 @21000, F5 @33010, F1 @33020", 34s);
     EXPECT_EQ(game.saw(), std::string(first_combo) + ", 3 @19650, E @32065, 1 @33010, E @33020");
