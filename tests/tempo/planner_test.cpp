@@ -176,7 +176,8 @@ TEST(Planner, SurvivesAnyProfileTimes) {
                               time()};
         }
         for (const RotationSpec& spec : {RotationSpec(pairs), RotationSpec(trios)}) {
-            const PhysicalParams params{.in_ball_block_ms = 500, .discrete_planning = round % 8 != 0};
+            const PhysicalParams params{.in_ball_block_ms = round % 3 == 0 ? 2000U : 500U,
+                                        .discrete_planning = round % 8 != 0};
             auto engine = RotationEngine::create(spec, params, 0);
             planned += engine.has_value();
             if (!engine) engine = RotationEngine::fallback(spec, params, 0);
