@@ -61,5 +61,14 @@ TEST(StrayWebViews, AreOnlyThoseOfThisProgram) {
     EXPECT_EQ(select_stray_webview_processes(processes, 99, 20), Pids{});
 }
 
+TEST(StrayWebViews, AreKnownByTheirImage) {
+    EXPECT_TRUE(is_webview_image("msedgewebview2.exe"));
+    EXPECT_TRUE(is_webview_image("C:\\Program Files\\EdgeWebView\\MSEdgeWebView2.EXE"));
+    EXPECT_TRUE(is_webview_image("/opt/runtime/msedgewebview2.exe"));
+    EXPECT_FALSE(is_webview_image("C:\\msedgewebview2.exe\\trevale.exe"));
+    EXPECT_FALSE(is_webview_image("msedgewebview2.exe.bak"));
+    EXPECT_FALSE(is_webview_image(""));
+}
+
 }  // namespace
 }  // namespace trevale::test

@@ -66,5 +66,19 @@ TEST(StrayWebViews, AChildOfThatNameIsEnded) {
     RemoveDirectoryW(folder.c_str());
 }
 
+TEST(StrayWebViews, AnIdThatHasPassedToAnotherProgramIsLeftAlone) {
+    STARTUPINFOW startup{.cb = sizeof startup};
+    PROCESS_INFORMATION child{};
+    ASSERT_TRUE(CreateProcessW(executable_path()->c_str(), nullptr, nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                               nullptr, nullptr, &startup, &child));
+    CloseHandle(child.hThread);
+    const std::uint32_t pids[]{child.dwProcessId};
+
+    EXPECT_EQ(terminate_processes(pids, 1s), (CleanupReport{1, 0, 0}));
+    EXPECT_EQ(WaitForSingleObject(child.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
+    TerminateProcess(child.hProcess, 0);
+    CloseHandle(child.hProcess);
+}
+
 }  // namespace
 }  // namespace trevale::test

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "win32/webview_guard/webview_guard.hpp"
@@ -17,6 +18,11 @@ struct ProcessEntry {
     std::uint32_t parent_pid = 0;
 };
 
+inline constexpr std::string_view webview_image = "msedgewebview2.exe";
+
+// Whether a process's image, by its file name or its whole path, is the web view's browser.
+bool is_webview_image(std::string_view image_path);
+
 // The web-view processes that `own_pid` started, the one that is `root_pid`, and those that descend from
 // these through web-view processes alone.
 std::vector<std::uint32_t> select_stray_webview_processes(std::span<const ProcessEntry> processes,
@@ -26,7 +32,8 @@ std::vector<std::uint32_t> select_stray_webview_processes(std::span<const Proces
 // Empty when the system gives no snapshot.
 std::vector<ProcessEntry> list_processes();
 
-// A process that cannot be opened counts as matched only.
+// A process that cannot be opened, or whose id has meanwhile passed to another program, counts as matched
+// only.
 CleanupReport terminate_processes(std::span<const std::uint32_t> pids, std::chrono::milliseconds time_limit);
 
 }  // namespace trevale

@@ -1,6 +1,7 @@
 #include "win32/webview_guard/processes.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include <windows.h>
 
@@ -26,12 +27,26 @@ std::vector<ProcessEntry> list_processes() {
     return processes;
 }
 
+namespace {
+
+// The id was read from a snapshot, and the process may have ended since and left it to another.
+bool still_webview(HANDLE process) {
+    std::wstring image(32768, L'\0');
+    auto size = static_cast<DWORD>(image.size());
+    if (QueryFullProcessImageNameW(process, 0, image.data(), &size) == FALSE) return false;
+    image.resize(size);
+    return is_webview_image(to_utf8(image));
+}
+
+}  // namespace
+
 CleanupReport terminate_processes(std::span<const std::uint32_t> pids, std::chrono::milliseconds time_limit) {
     // All are opened first: ending a parent may end its children and free their ids.
     std::vector<OwnedHandle> processes;
     for (const std::uint32_t pid : pids) {
-        OwnedHandle process{OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid)};
-        if (process) processes.push_back(std::move(process));
+        OwnedHandle process{
+            OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)};
+        if (process && still_webview(process.get())) processes.push_back(std::move(process));
     }
     for (const OwnedHandle& process : processes) TerminateProcess(process.get(), 1);
 

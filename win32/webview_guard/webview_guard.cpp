@@ -32,6 +32,12 @@ std::string_view to_string(ProcessFailureKind kind) {
     return names[std::to_underlying(kind)];
 }
 
+bool is_webview_image(std::string_view image_path) {
+    const auto name_start = image_path.find_last_of("\\/");
+    return equals_ignore_ascii_case(
+        name_start == std::string_view::npos ? image_path : image_path.substr(name_start + 1), webview_image);
+}
+
 std::vector<std::uint32_t> select_stray_webview_processes(std::span<const ProcessEntry> processes,
                                                           std::uint32_t own_pid,
                                                           std::optional<std::uint32_t> root_pid) {
@@ -45,7 +51,7 @@ std::vector<std::uint32_t> select_stray_webview_processes(std::span<const Proces
         for (const auto& [exe_name, pid, parent_pid] : processes) {
             if (pid == 0 || pid == own_pid || is_selected(pid)) continue;
             if (pid != root_pid && parent_pid != own_pid && !is_selected(parent_pid)) continue;
-            if (!equals_ignore_ascii_case(exe_name, "msedgewebview2.exe")) continue;
+            if (!is_webview_image(exe_name)) continue;
             selected.push_back(pid);
             added = true;
         }
