@@ -73,6 +73,15 @@ ComPtr<Interface> make_handler(Function function) {
     return new Callback<Interface, Function>(std::move(function));
 }
 
+// Takes over the reference that a creating function gave us. MinGW's ComPtr::Attach, unlike Microsoft's,
+// adds one of its own, which would keep the object for ever.
+template <typename Interface>
+ComPtr<Interface> adopt(Interface* created) {
+    ComPtr<Interface> owner;
+    *owner.GetAddressOf() = created;
+    return owner;
+}
+
 // Null when the object does not offer the interface.
 template <typename Interface>
 ComPtr<Interface> query(IUnknown* object) {

@@ -154,9 +154,8 @@ void WebView::resource_requested(ResourceRequestedArgs* args) {
     if (FAILED(args->get_Request(&request))) return;
     const HttpResponse answer = events_.serve(text_of(request.Get(), &Request::get_Uri));
 
-    ComPtr<IStream> body;
-    body.Attach(SHCreateMemStream(reinterpret_cast<const BYTE*>(answer.body.data()),
-                                  static_cast<UINT>(answer.body.size())));
+    const auto body = adopt(SHCreateMemStream(reinterpret_cast<const BYTE*>(answer.body.data()),
+                                              static_cast<UINT>(answer.body.size())));
     ComPtr<Response> response;
     if (SUCCEEDED(environment_->CreateWebResourceResponse(body.Get(), answer.status,
                                                           to_utf16(answer.reason).c_str(),

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "tools/webview_runtime/object_win.hpp"
 #include "tools/webview_runtime/relay_win.hpp"
@@ -21,11 +22,22 @@ struct Request : Object {
 };
 
 struct Response : Object {
-    explicit Response(json fields) : Object(described), content(std::move(fields)) {}
+    Response(json fields, IStream* stream) : Object(described), content(std::move(fields)), body(stream) {
+        if (body != nullptr) body->AddRef();
+    }
+
+    // The runtime holds the body until the page has it; by then the program must have let go of it.
+    void expect_body_released() {
+        IStream* const stream = std::exchange(body, nullptr);
+        if (stream != nullptr && stream->Release() != 0) {
+            report_violation("the body of a response was never released");
+        }
+    }
 
     static inline const Interface described{
         "ICoreWebView2WebResourceResponse", {L"aafcc94f-fa27-48fd-97df-830ef75aaec9"}, {}};
     json content;
+    IStream* body;
 };
 
 struct ResourceArgs : Object {

@@ -33,7 +33,8 @@ struct Environment : Object {
     }
     HRESULT create_response(IStream* content, int status, LPCWSTR, LPCWSTR headers, Response** result) {
         *result = give(new Response(
-            {{"status", status}, {"headers", narrow(headers)}, {"body", to_base64(read_stream(content))}}));
+            {{"status", status}, {"headers", narrow(headers)}, {"body", to_base64(read_stream(content))}},
+            content));
         return S_OK;
     }
 

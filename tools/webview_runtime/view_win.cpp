@@ -201,6 +201,7 @@ json request_resource(Core& core, const std::string& uri) {
     args.request.expect_released();
     if (args.response == nullptr) return nullptr;
     args.response->expect_released();
+    args.response->expect_body_released();
     return std::move(args.response->content);
 }
 
