@@ -1,5 +1,6 @@
 // Random use of the real program for SOAK_MINUTES: shortcuts, the controller, focus changes, saves, the
 // settings window and a game that comes and goes. Once a minute the player rests and the books are checked.
+// SOAK_MOVES, a comma-separated list of the moves' names below, plays only those, to find which one costs.
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
@@ -91,7 +92,12 @@ const moves: [weight: number, name: string, play: (session: Session) => unknown]
   [2, "settings and three saves", visitSettings],
   [2, "game reopened", reopenGame],
 ];
-const deck = moves.flatMap(([weight, name, play]) => Array.from({ length: weight }, () => ({ name, play })));
+const chosen = process.env.SOAK_MOVES?.split(",").map((name) => name.trim());
+const unknown = chosen?.filter((name) => !moves.some(([, known]) => known === name)) ?? [];
+if (unknown.length > 0) throw new Error(`SOAK_MOVES names no move ${JSON.stringify(unknown)}`);
+const deck = moves
+  .filter(([, name]) => !chosen || chosen.includes(name))
+  .flatMap(([weight, name, play]) => Array.from({ length: weight }, () => ({ name, play })));
 
 function pressesIn(window: PracticeWindow) {
   return window.inputs.filter((input) => input.down);
@@ -131,7 +137,8 @@ export async function playAtRandom(stage: Stage, env: Env = {}): Promise<number>
 
   expect(await session.program.quit()).toBe(0);
   expect(session.program.logFiles("panic-")).toBe("");
-  expect(presses).toBeGreaterThan(60 * minutes);
+  // Set for the whole mix of moves.
+  if (!chosen) expect(presses).toBeGreaterThan(60 * minutes);
   // The shortcuts themselves rightly pass to the window in front.
   expect.soft(pressesIn(session.other).filter(({ name }) => !shortcuts.includes(name))).toEqual([]);
   const [warm, last] = [books[warmUpMinutes]!, books.at(-1)!];
