@@ -1,11 +1,14 @@
 #include "tools/webview_runtime/object_win.hpp"
 
 #include <algorithm>
+#include <deque>
 
 #include "tools/webview_runtime/relay_win.hpp"
 
 namespace trevale::stand_in {
 namespace {
+
+constexpr std::size_t retired_kept = 1024;
 
 GUID parse_iid(const wchar_t* text) {
     GUID iid{};
@@ -56,6 +59,15 @@ Interface::Interface(const char* interface_name, std::initializer_list<const wch
     slots[1] = reinterpret_cast<void*>(&add_reference);
     slots[2] = reinterpret_cast<void*>(&release);
     for (const auto& [slot, function] : methods) slots.at(slot) = function;
+}
+
+void retire(Object* object, void (*free)(Object*)) {
+    static std::deque<std::pair<Object*, void (*)(Object*)>> retired;
+    retired.emplace_back(object, free);
+    if (retired.size() <= retired_kept) return;
+    const auto [oldest, free_oldest] = retired.front();
+    retired.pop_front();
+    free_oldest(oldest);
 }
 
 void Object::check_call() const {

@@ -28,7 +28,8 @@ struct Interface {
     std::array<void*, max_slots> slots;
 };
 
-// Objects are never freed, so that a call after the last release is reported in place of a crash.
+// Objects outlive the program's last reference, so that a call after it is reported in place of a crash.
+// Views and environments are kept for good; the arguments of events, which come all the time, are retired.
 struct Object {
     explicit Object(const Interface& described) : slots(described.slots.data()), type(described) {}
 
@@ -49,6 +50,16 @@ struct Object {
     long references = 0;  // those of the program
     bool lent = false;    // as the argument of a handler that is running
 };
+
+// Keeps `object`, to be freed by `free` once it is the oldest of too many. Apartment thread only.
+void retire(Object* object, void (*free)(Object*));
+
+// An object that the program has let go of stays through the next retirements and is then freed: long
+// enough to report a late call, and few enough that a long run does not grow.
+template <typename Derived>
+void retire(Derived* object) {
+    retire(object, [](Object* done) { delete static_cast<Derived*>(done); });
+}
 
 template <auto Method>
 struct Thunk;

@@ -97,12 +97,14 @@ struct Core : Object {
         return S_OK;
     }
 
+    // The arguments are retired, and stay to be read for many events yet.
     template <typename Args>
     Args& raise(Event event, Args* args) {
         for (auto [each, end] = handlers.equal_range(event); each != end; ++each)
             each->second->invoke(this, args);
         args->expect_released();
         expect_texts_freed();
+        retire(args);
         return *args;
     }
 
@@ -202,7 +204,9 @@ json request_resource(Core& core, const std::string& uri) {
     if (args.response == nullptr) return nullptr;
     args.response->expect_released();
     args.response->expect_body_released();
-    return std::move(args.response->content);
+    json content = std::move(args.response->content);
+    retire(args.response);
+    return content;
 }
 
 // Raises the event that the relay asks for; the result is what the handlers made of it.
@@ -216,7 +220,7 @@ json raise_event(Core& core, const json& message) {
     if (type == "process-failed") core.raise(Event::ProcessFailed, new ProcessFailedArgs(message["kind"]));
     if (type == "message") {
         auto& args = core.raise(Event::Message, new MessageArgs(message["source"], message["json"]));
-        // The object is never freed, but the text of every poll need not stay with it.
+        // The object stays a while, but the text of every poll need not stay with it.
         std::string().swap(args.text);
     }
     return nullptr;
