@@ -65,7 +65,8 @@ std::expected<std::optional<AvailableUpdate>, std::string> check_update(const Sh
     const auto url = Url::parse(expand_feed_url(feed, effective_app_version(shell), kind));
     if (!url) return std::unexpected("URL do feed: " + url.error());
     if (!url->is_https()) {
-        return std::unexpected("endpoints: o endereço do feed de atualização precisa usar https");
+        return std::unexpected(
+            "endpoints: The configured updater endpoint must use a secure protocol like `https`.");
     }
 
     auto found = ask_feed(*url, effective_app_version(shell), kind);

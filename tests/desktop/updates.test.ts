@@ -134,7 +134,7 @@ test("a feed over plain http is refused", async () => {
   const settings = new SettingsPage(view);
   await settings.button("Verificar agora").click();
   expect(await settings.page.getByRole("alert").innerText()).toBe(
-    "endpoints: o endereço do feed de atualização precisa usar https",
+    "endpoints: The configured updater endpoint must use a secure protocol like `https`.",
   );
 });
 
