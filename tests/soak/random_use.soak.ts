@@ -5,7 +5,8 @@ import { playAtRandom, timeout } from "./random_use.ts";
 
 const stage = new Stage();
 
-// Wine's Direct2D keeps some memory for each text that it draws, so flat_memory.soak.ts judges that.
+// Wine's Direct2D keeps a few kilobytes for every paint, with or without text, in a program that only
+// paints (hud_paints.exe shows it), so flat_memory.soak.ts judges memory.
 test("random use leaves nothing stuck or misdirected", { timeout }, async () => {
   await playAtRandom(stage);
 });
