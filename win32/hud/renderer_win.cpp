@@ -95,16 +95,8 @@ std::optional<float> HudResources::text_width(std::string_view text, HudFont fon
 }
 
 Win32Result<> HudResources::create_device_objects() {
-    // At 96 dots per inch a unit is a pixel, whatever the monitor's scale.
-    const D2D1_RENDER_TARGET_PROPERTIES properties{
-        .type = D2D1_RENDER_TARGET_TYPE_DEFAULT,
-        .pixelFormat = {DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_IGNORE},
-        .dpiX = 96,
-        .dpiY = 96,
-        .usage = D2D1_RENDER_TARGET_USAGE_GDI_COMPATIBLE,
-        .minLevel = D2D1_FEATURE_LEVEL_DEFAULT};
     ComPtr<ID2D1DCRenderTarget> target;
-    HRESULT result = direct2d_->CreateDCRenderTarget(&properties, &target);
+    HRESULT result = direct2d_->CreateDCRenderTarget(&hud_target_properties, &target);
     if (FAILED(result)) return std::unexpected(hresult_error("CreateDCRenderTarget", result));
     result = target->CreateSolidColorBrush(to_d2d(Color{}), &brush_);
     if (FAILED(result)) return std::unexpected(hresult_error("Direct2D::CreateSolidColorBrush", result));

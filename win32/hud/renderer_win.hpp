@@ -15,6 +15,15 @@
 
 namespace trevale {
 
+// The display's render target. At 96 dots per inch a unit is a pixel, whatever the monitor's scale.
+inline constexpr D2D1_RENDER_TARGET_PROPERTIES hud_target_properties{
+    .type = D2D1_RENDER_TARGET_TYPE_DEFAULT,
+    .pixelFormat = {DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_IGNORE},
+    .dpiX = 96,
+    .dpiY = 96,
+    .usage = D2D1_RENDER_TARGET_USAGE_GDI_COMPATIBLE,
+    .minLevel = D2D1_FEATURE_LEVEL_DEFAULT};
+
 // Replays display lists with Direct2D and DirectWrite. It belongs to one thread.
 class HudResources {
 public:

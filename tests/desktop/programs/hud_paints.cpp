@@ -24,6 +24,7 @@
 #include "base/text.hpp"
 #include "win32/hud/hud_handle.hpp"
 #include "win32/hud/layout.hpp"
+#include "win32/hud/renderer_win.hpp"
 #include "win32/overlay/gdi_win.hpp"
 #include "win32/overlay/stacking.hpp"
 
@@ -90,13 +91,6 @@ int paint_bare(int paints, int every, Texts texts) {
     ComPtr<IDWriteTextFormat> format;
     ComPtr<ID2D1DCRenderTarget> target;
     ComPtr<ID2D1SolidColorBrush> brush;
-    const D2D1_RENDER_TARGET_PROPERTIES properties{
-        .type = D2D1_RENDER_TARGET_TYPE_DEFAULT,
-        .pixelFormat = {DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_IGNORE},
-        .dpiX = 96,
-        .dpiY = 96,
-        .usage = D2D1_RENDER_TARGET_USAGE_GDI_COMPATIBLE,
-        .minLevel = D2D1_FEATURE_LEVEL_DEFAULT};
     if (const HRESULT result = D2D1CreateFactory(D2D1_FACTORY_TYPE_SINGLE_THREADED, direct2d.GetAddressOf());
         FAILED(result)) {
         return failed("D2D1CreateFactory", result);
@@ -112,7 +106,8 @@ int paint_bare(int paints, int every, Texts texts) {
         FAILED(result)) {
         return failed("CreateTextFormat", result);
     }
-    if (const HRESULT result = direct2d->CreateDCRenderTarget(&properties, &target); FAILED(result)) {
+    if (const HRESULT result = direct2d->CreateDCRenderTarget(&hud_target_properties, &target);
+        FAILED(result)) {
         return failed("CreateDCRenderTarget", result);
     }
     if (const HRESULT result = target->CreateSolidColorBrush({1, 1, 1, 1}, &brush); FAILED(result)) {
