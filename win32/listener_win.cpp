@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include "win32/hooks/hook_filter.hpp"
+#include "win32/key_sender/astray_press.hpp"
 #include "win32/message_loop_win.hpp"
 #include "win32/window_id_win.hpp"
 #include "win32/window_tracker/target_search.hpp"
@@ -39,20 +40,32 @@ constexpr std::array<EventRange, 4> event_ranges{{
     {EVENT_OBJECT_LOCATIONCHANGE, EVENT_OBJECT_NAMECHANGE, WINEVENT_SKIPOWNPROCESS},
 }};
 
+bool swallows_key(WPARAM wparam, const KBDLLHOOKSTRUCT& key) {
+    const auto message = static_cast<InputMessage>(wparam);
+    const bool injected = (key.flags & LLKHF_INJECTED) != 0;
+    if (injected && is_astray_injected_key(message, static_cast<std::uint16_t>(key.scanCode),
+                                           (key.flags & LLKHF_EXTENDED) != 0)) {
+        return true;
+    }
+    return hook_filter->filter_keyboard_hook_event(message, key.vkCode, injected);
+}
+
+bool swallows_mouse_event(WPARAM wparam, const MSLLHOOKSTRUCT& mouse) {
+    const auto message = static_cast<InputMessage>(wparam);
+    if ((mouse.flags & LLMHF_INJECTED) != 0 && is_astray_injected_button(message)) return true;
+    return hook_filter->filter_mouse_hook_event(message, mouse.mouseData);
+}
+
 LRESULT CALLBACK keyboard_ll_hook_proc(int code, WPARAM wparam, LPARAM lparam) {
     const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lparam);
-    const bool swallow =
-        code >= 0 && key != nullptr && hook_filter != nullptr &&
-        hook_filter->filter_keyboard_hook_event(static_cast<InputMessage>(wparam), key->vkCode,
-                                                (key->flags & LLKHF_INJECTED) != 0);
+    const bool swallow = code >= 0 && key != nullptr && hook_filter != nullptr && swallows_key(wparam, *key);
     return swallow ? 1 : CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
 LRESULT CALLBACK mouse_ll_hook_proc(int code, WPARAM wparam, LPARAM lparam) {
     const auto* mouse = reinterpret_cast<const MSLLHOOKSTRUCT*>(lparam);
     const bool swallow =
-        code >= 0 && mouse != nullptr && hook_filter != nullptr &&
-        hook_filter->filter_mouse_hook_event(static_cast<InputMessage>(wparam), mouse->mouseData);
+        code >= 0 && mouse != nullptr && hook_filter != nullptr && swallows_mouse_event(wparam, *mouse);
     return swallow ? 1 : CallNextHookEx(nullptr, code, wparam, lparam);
 }
 

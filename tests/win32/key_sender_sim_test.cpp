@@ -8,6 +8,7 @@
 #include "tests/support/portable/log_capture.hpp"
 #include "tests/support/simulated_desktop.hpp"
 #include "tests/support/virtual_clock.hpp"
+#include "win32/key_sender/astray_press.hpp"
 #include "win32/key_sender/mouse.hpp"
 #include "win32/key_sender/shut_off.hpp"
 
@@ -183,6 +184,34 @@ TEST_F(Sending, ClicksAreInjectedOnlyInFrontAndFinishedBeforeTheNextMove) {
     EXPECT_TRUE(click_client_point(game, {1, 2}, ClickButton::Right, ClickRoute::Posted));
     EXPECT_EQ(desktop.saw(game), "posted right click 1,2 @0");
     EXPECT_EQ(desktop.saw_in_full(other), "");
+}
+
+// The hook thread sees each injected press a moment after it was sent, and then swallows it if another
+// window has come to the front meanwhile.
+TEST_F(Sending, APressThatWouldReachAnotherWindowIsSwallowedByTheHook) {
+    const std::uint16_t q = scan_code_of(key_code_to_vk(KeyCode::Q));
+    const std::uint16_t up = scan_code_of(key_code_to_vk(KeyCode::Up));
+    const WindowId other = desktop.open_window();
+    desktop.focus(game);
+    advance(2s);  // no hook takes the notes here, and earlier tests' have grown too old by now
+
+    ASSERT_TRUE(tap("Q", 0));
+    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyDown, q, false)) << "still in front";
+    ASSERT_TRUE(tap("Q", 0) && tap("Up", 0) && click_client_point(game, {1, 2}, ClickButton::Right));
+    desktop.focus(other);
+    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyUp, q, false)) << "releases pass";
+    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyDown, up, false)) << "the keypad's 8 was not sent";
+    EXPECT_FALSE(is_astray_injected_button(InputMessage::LeftButtonDown));
+    EXPECT_TRUE(is_astray_injected_key(InputMessage::KeyDown, q, false));
+    EXPECT_TRUE(is_astray_injected_key(InputMessage::SysKeyDown, up, true));
+    EXPECT_TRUE(is_astray_injected_button(InputMessage::RightButtonDown));
+    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyDown, q, false)) << "another program's own";
+
+    desktop.focus(game);
+    ASSERT_TRUE(tap("Q", 0));
+    desktop.focus(other);
+    advance(2s);
+    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyDown, q, false)) << "a note the hook never took";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "win32/desktop.hpp"
 #include "win32/input_codes.hpp"
+#include "win32/key_sender/astray_press.hpp"
 #include "win32/key_sender/injection.hpp"
 #include "win32/key_sender/send_permit.hpp"
 
@@ -99,7 +100,9 @@ std::size_t inject_keys(std::span<const VirtualKey> keys, Stroke stroke) {
     std::ranges::transform(keys, inputs.begin(), [stroke](VirtualKey key) {
         return KeyInput{scan_code_of(key.vk), key.extended, stroke == Stroke::Up};
     });
-    const std::size_t accepted = send_inputs(std::span{inputs}.first(keys.size()));
+    const auto records = std::span{inputs}.first(keys.size());
+    if (stroke == Stroke::Down) note_injected_presses(records, foreground_window());
+    const std::size_t accepted = send_inputs(records);
     for (const VirtualKey key : keys.first(accepted)) held_keys.sent[key.vk] = status_after(stroke);
     return accepted;
 }

@@ -7,6 +7,7 @@
 
 #include "win32/desktop.hpp"
 #include "win32/input_codes.hpp"
+#include "win32/key_sender/astray_press.hpp"
 #include "win32/key_sender/injection.hpp"
 #include "win32/key_sender/send_permit.hpp"
 
@@ -81,6 +82,7 @@ Win32Result<> inject_click(WindowId window, Point point, const ButtonCodes& butt
     if (!move) return std::unexpected{move.error()};
     if (!is_foreground_window(window)) return invalid_window_failure(window);
 
+    note_injected_press(button.down, window);
     const std::array<MouseInput, 3> inputs{*move, {button.down}, {button.up}};
     const std::size_t accepted = send_inputs(inputs);
     if (accepted == inputs.size()) return {};
