@@ -8,12 +8,19 @@ import { Program, type ProgramOptions } from "./program.ts";
 export class Stage {
   desktop!: Desktop;
   private cleanUps: (() => Promise<unknown>)[] = [];
+  /** Those of the running test, whose output a failure shows. */
+  private programs: Program[] = [];
 
   constructor() {
     beforeAll(async () => {
       this.desktop = await Desktop.start();
     });
-    afterEach(async () => {
+    afterEach(async ({ task }) => {
+      if (task.result?.state === "fail") {
+        for (const program of this.programs)
+          console.log(`trevale.exe said:\n${program.output.slice(-20_000)}`);
+      }
+      this.programs = [];
       for (const cleanUp of this.cleanUps.splice(0).reverse()) await cleanUp();
     });
     afterAll(() => this.desktop?.stop());
@@ -32,6 +39,7 @@ export class Stage {
   /** Starts the program without waiting for it. */
   launch(options?: ProgramOptions): Program {
     const program = new Program(this.desktop, options);
+    this.programs.push(program);
     this.defer(() => program.kill());
     return program;
   }
