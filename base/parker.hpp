@@ -21,6 +21,9 @@ public:
     IoResult<> unpark() const;
     // True when unparked, false when the time ran out.
     bool park(std::optional<Duration> timeout = std::nullopt) const;
+    // The same, but the time runs out within microseconds of `timeout` instead of up to a millisecond late,
+    // as a system timer may. It stays awake for the last stretch, so it is for the waits that time a key.
+    bool park_precisely(Duration timeout) const;
 
 private:
     struct State;

@@ -37,6 +37,19 @@ bool Parker::park(std::optional<Duration> timeout) const {
     return WaitForMultipleObjects(handles.size(), handles.data(), FALSE, INFINITE) == WAIT_OBJECT_0;
 }
 
+// Wine ends a timer's wait up to a millisecond late, more often than not by most of it.
+constexpr Duration awake_stretch = 2ms;
+
+bool Parker::park_precisely(Duration timeout) const {
+    const Instant deadline = Clock::now() + timeout;
+    if (timeout > awake_stretch && park(timeout - awake_stretch)) return true;
+    while (Clock::now() < deadline) {
+        if (WaitForSingleObject(state_->event.get(), 0) == WAIT_OBJECT_0) return true;
+        SwitchToThread();
+    }
+    return false;
+}
+
 Instant Clock::now() noexcept {
     static const LONGLONG frequency = [] {
         LARGE_INTEGER value;

@@ -39,6 +39,8 @@ public:
 
     // True when the time ran out without a signal.
     bool wait_timeout(std::optional<Duration> timeout) const { return !parker_->park(timeout); }
+    // The same, ending at the time to within microseconds.
+    bool wait_precisely(Duration timeout) const { return !parker_->park_precisely(timeout); }
 
 private:
     explicit WakeWaiter(std::shared_ptr<Parker> parker) : parker_(std::move(parker)) {}

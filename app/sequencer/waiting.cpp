@@ -23,7 +23,8 @@ bool wait_cancellable(const WorkerContext& context, Instant deadline, const Deli
     while (!context.engine.shutting_down && context.generation == guard.generation) {
         const auto remaining = time_until(deadline);
         if (remaining == 0ns) return true;
-        context.waiter.wait_timeout(remaining);
+        // The deadline is a key's moment.
+        context.waiter.wait_precisely(remaining);
     }
     return false;
 }

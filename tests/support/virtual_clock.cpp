@@ -112,6 +112,11 @@ bool Parker::park(std::optional<Duration> timeout) const {
     return std::exchange(state_->signalled, false);
 }
 
+// Virtual waits are exact.
+bool Parker::park_precisely(Duration timeout) const {
+    return park(timeout);
+}
+
 struct WaitableTimer::State {
     Parker parker;
 };
