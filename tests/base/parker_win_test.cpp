@@ -19,6 +19,10 @@ TEST(PreciseParking, RunsItsTimeOutAndNoLessOrEndsAtAnUnpark) {
     EXPECT_TRUE(parker.park_precisely(10s));
     EXPECT_LT(Clock::now() - start, 5s);
     EXPECT_FALSE(parker.park_precisely(1ms)) << "an unpark ends one park";
+    // A wait this short is spent awake throughout.
+    ASSERT_TRUE(parker.unpark());
+    EXPECT_TRUE(parker.park_precisely(1ms));
+    EXPECT_FALSE(parker.park_precisely(1ms));
 }
 
 }  // namespace

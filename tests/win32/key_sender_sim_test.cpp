@@ -208,6 +208,13 @@ TEST_F(Sending, APressThatWouldReachAnotherWindowIsSwallowedByTheHook) {
     EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyDown, q, false)) << "another program's own";
 
     desktop.focus(game);
+    desktop.accept_only({1});
+    EXPECT_FALSE(tap("Ctrl+Q", 0));
+    desktop.focus(other);
+    EXPECT_TRUE(is_astray_injected_key(InputMessage::KeyDown, scan_code_of(vk_control), false));
+    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyDown, q, false)) << "refused, so never seen";
+
+    desktop.focus(game);
     ASSERT_TRUE(tap("Q", 0));
     desktop.focus(other);
     advance(2s);

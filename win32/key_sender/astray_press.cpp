@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <optional>
+#include <utility>
 
 #include "base/clock.hpp"
 #include "win32/desktop.hpp"
@@ -12,27 +13,36 @@ namespace {
 
 // A note the hook never took, because the system skipped it, must not catch a later press of another
 // program's.
-constexpr Duration longest_hook_delay = 1s;
+constexpr std::uint32_t longest_hook_delay_ms = 1000;
 
+// The window and the time in one word, so that the hook never pairs one press's window with another's
+// time. Window handles are significant in their lower 32 bits; the milliseconds wrap after 49 days, and
+// their difference is taken modulo that.
 class PressNote {
 public:
-    void write(WindowId foreground) {
-        noted_at_ = Clock::now().time_since_epoch().count();
-        foreground_ = foreground;
-    }
+    void write(WindowId foreground) { word_ = (std::uint64_t{now_ms()} << 32) | low_bits(foreground); }
 
-    // The window that was in front, if the press is recent.
-    std::optional<WindowId> take() {
-        const WindowId foreground = foreground_.exchange(WindowId{});
-        if (foreground == WindowId{}) return std::nullopt;
-        const Instant noted_at{Duration{noted_at_.load()}};
-        if (Clock::now() - noted_at > longest_hook_delay) return std::nullopt;
+    void forget() { word_ = 0; }
+
+    // The lower bits of the window that was in front, if the press is recent.
+    std::optional<std::uint32_t> take() {
+        const std::uint64_t word = word_.exchange(0);
+        const auto foreground = static_cast<std::uint32_t>(word);
+        const auto age = static_cast<std::uint32_t>(now_ms() - static_cast<std::uint32_t>(word >> 32));
+        if (foreground == 0 || age > longest_hook_delay_ms) return std::nullopt;
         return foreground;
     }
 
+    static std::uint32_t low_bits(WindowId window) {
+        return static_cast<std::uint32_t>(std::to_underlying(window));
+    }
+
 private:
-    std::atomic<WindowId> foreground_{};
-    std::atomic<Duration::rep> noted_at_{0};
+    static std::uint32_t now_ms() {
+        return static_cast<std::uint32_t>(Clock::now().time_since_epoch() / 1ms);
+    }
+
+    std::atomic<std::uint64_t> word_{0};
 };
 
 // Keys by scan code, extended ones in the upper half; then the left and the right button.
@@ -51,7 +61,7 @@ std::optional<std::size_t> button_slot(bool left, bool right) {
 
 bool is_astray(PressNote& note) {
     const auto foreground = note.take();
-    return foreground && foreground_window() != *foreground;
+    return foreground && PressNote::low_bits(foreground_window()) != *foreground;
 }
 
 }  // namespace
@@ -62,9 +72,20 @@ void note_injected_presses(std::span<const KeyInput> keys, WindowId foreground) 
     }
 }
 
+void forget_injected_presses(std::span<const KeyInput> keys) {
+    for (const KeyInput key : keys) {
+        if (!key.key_up) notes[key_slot(key.scan_code, key.extended)].forget();
+    }
+}
+
 void note_injected_press(MouseAction action, WindowId foreground) {
     const auto slot = button_slot(action == MouseAction::LeftDown, action == MouseAction::RightDown);
     if (slot) notes[*slot].write(foreground);
+}
+
+void forget_injected_press(MouseAction action) {
+    const auto slot = button_slot(action == MouseAction::LeftDown, action == MouseAction::RightDown);
+    if (slot) notes[*slot].forget();
 }
 
 bool is_astray_injected_key(InputMessage message, std::uint16_t scan_code, bool extended) {

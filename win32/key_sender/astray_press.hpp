@@ -14,9 +14,12 @@
 // in another program types into it. Releases always pass, so that nothing stays down.
 namespace trevale {
 
-// Before the presses go out. Key-ups among them are skipped.
+// Before the presses go out. Key-ups among them are skipped. Those the system then refuses are forgotten,
+// since no hook will see them.
 void note_injected_presses(std::span<const KeyInput> keys, WindowId foreground);
+void forget_injected_presses(std::span<const KeyInput> keys);
 void note_injected_press(MouseAction action, WindowId foreground);
+void forget_injected_press(MouseAction action);
 
 // On the hook thread, for an injected event. Takes the note of our own press: true swallows it.
 bool is_astray_injected_key(InputMessage message, std::uint16_t scan_code, bool extended);

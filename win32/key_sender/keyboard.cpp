@@ -103,6 +103,7 @@ std::size_t inject_keys(std::span<const VirtualKey> keys, Stroke stroke) {
     const auto records = std::span{inputs}.first(keys.size());
     if (stroke == Stroke::Down) note_injected_presses(records, foreground_window());
     const std::size_t accepted = send_inputs(records);
+    if (stroke == Stroke::Down) forget_injected_presses(records.subspan(accepted));
     for (const VirtualKey key : keys.first(accepted)) held_keys.sent[key.vk] = status_after(stroke);
     return accepted;
 }

@@ -86,7 +86,10 @@ Win32Result<> inject_click(WindowId window, Point point, const ButtonCodes& butt
     const std::array<MouseInput, 3> inputs{*move, {button.down}, {button.up}};
     const std::size_t accepted = send_inputs(inputs);
     if (accepted == inputs.size()) return {};
-    if (accepted < 2) return mouse_error("SendInput recusou o clique");
+    if (accepted < 2) {
+        forget_injected_press(button.down);
+        return mouse_error("SendInput recusou o clique");
+    }
     pending_button = &button;
     return release_pending_button_input();
 }
