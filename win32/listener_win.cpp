@@ -43,17 +43,15 @@ constexpr std::array<EventRange, 4> event_ranges{{
 bool swallows_key(WPARAM wparam, const KBDLLHOOKSTRUCT& key) {
     const auto message = static_cast<InputMessage>(wparam);
     const bool injected = (key.flags & LLKHF_INJECTED) != 0;
-    if (injected && is_astray_injected_key(message, static_cast<std::uint16_t>(key.scanCode),
-                                           (key.flags & LLKHF_EXTENDED) != 0)) {
-        return true;
-    }
-    return hook_filter->filter_keyboard_hook_event(message, key.vkCode, injected);
+    return is_astray_injected_key(message, injected, static_cast<std::uint16_t>(key.scanCode),
+                                  (key.flags & LLKHF_EXTENDED) != 0) ||
+           hook_filter->filter_keyboard_hook_event(message, key.vkCode, injected);
 }
 
 bool swallows_mouse_event(WPARAM wparam, const MSLLHOOKSTRUCT& mouse) {
     const auto message = static_cast<InputMessage>(wparam);
-    if ((mouse.flags & LLMHF_INJECTED) != 0 && is_astray_injected_button(message)) return true;
-    return hook_filter->filter_mouse_hook_event(message, mouse.mouseData);
+    return is_astray_injected_button(message, (mouse.flags & LLMHF_INJECTED) != 0) ||
+           hook_filter->filter_mouse_hook_event(message, mouse.mouseData);
 }
 
 LRESULT CALLBACK keyboard_ll_hook_proc(int code, WPARAM wparam, LPARAM lparam) {

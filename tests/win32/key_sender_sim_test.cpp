@@ -196,29 +196,33 @@ TEST_F(Sending, APressThatWouldReachAnotherWindowIsSwallowedByTheHook) {
     advance(2s);  // no hook takes the notes here, and earlier tests' have grown too old by now
 
     ASSERT_TRUE(tap("Q", 0));
-    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyDown, q, false)) << "still in front";
+    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyDown, true, q, false)) << "still in front";
     ASSERT_TRUE(tap("Q", 0) && tap("Up", 0) && click_client_point(game, {1, 2}, ClickButton::Right));
     desktop.focus(other);
-    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyUp, q, false)) << "releases pass";
-    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyDown, up, false)) << "the keypad's 8 was not sent";
-    EXPECT_FALSE(is_astray_injected_button(InputMessage::LeftButtonDown));
-    EXPECT_TRUE(is_astray_injected_key(InputMessage::KeyDown, q, false));
-    EXPECT_TRUE(is_astray_injected_key(InputMessage::SysKeyDown, up, true));
-    EXPECT_TRUE(is_astray_injected_button(InputMessage::RightButtonDown));
-    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyDown, q, false)) << "another program's own";
+    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyUp, true, q, false)) << "releases pass";
+    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyDown, true, up, false))
+        << "the keypad's 8 was not sent";
+    EXPECT_FALSE(is_astray_injected_button(InputMessage::LeftButtonDown, true));
+    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyDown, false, q, false)) << "the player's own Q";
+    EXPECT_FALSE(is_astray_injected_button(InputMessage::RightButtonDown, false));
+    EXPECT_TRUE(is_astray_injected_key(InputMessage::KeyDown, true, q, false));
+    EXPECT_TRUE(is_astray_injected_key(InputMessage::SysKeyDown, true, up, true));
+    EXPECT_TRUE(is_astray_injected_button(InputMessage::RightButtonDown, true));
+    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyDown, true, q, false)) << "another program's own";
 
     desktop.focus(game);
     desktop.accept_only({1});
     EXPECT_FALSE(tap("Ctrl+Q", 0));
     desktop.focus(other);
-    EXPECT_TRUE(is_astray_injected_key(InputMessage::KeyDown, scan_code_of(vk_control), false));
-    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyDown, q, false)) << "refused, so never seen";
+    EXPECT_TRUE(is_astray_injected_key(InputMessage::KeyDown, true, scan_code_of(vk_control), false));
+    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyDown, true, q, false)) << "refused, so never seen";
 
     desktop.focus(game);
     ASSERT_TRUE(tap("Q", 0));
     desktop.focus(other);
     advance(2s);
-    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyDown, q, false)) << "a note the hook never took";
+    EXPECT_FALSE(is_astray_injected_key(InputMessage::KeyDown, true, q, false))
+        << "a note the hook never took";
 }
 
 }  // namespace

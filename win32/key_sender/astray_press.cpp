@@ -49,14 +49,18 @@ private:
 constexpr std::size_t key_notes = 512;
 constinit std::array<PressNote, key_notes + 2> notes{};
 
-constexpr std::size_t key_slot(std::uint16_t scan_code, bool extended) {
-    return (scan_code & 0xFFU) + (extended ? 256U : 0U);
+PressNote& key_note(std::uint16_t scan_code, bool extended) {
+    return notes[(scan_code & 0xFFU) + (extended ? 256U : 0U)];
 }
 
-std::optional<std::size_t> button_slot(bool left, bool right) {
-    if (left) return key_notes;
-    if (right) return key_notes + 1;
-    return std::nullopt;
+PressNote* button_note(bool left, bool right) {
+    if (left) return &notes[key_notes];
+    if (right) return &notes[key_notes + 1];
+    return nullptr;
+}
+
+PressNote* button_note(MouseAction action) {
+    return button_note(action == MouseAction::LeftDown, action == MouseAction::RightDown);
 }
 
 bool is_astray(PressNote& note) {
@@ -68,35 +72,33 @@ bool is_astray(PressNote& note) {
 
 void note_injected_presses(std::span<const KeyInput> keys, WindowId foreground) {
     for (const KeyInput key : keys) {
-        if (!key.key_up) notes[key_slot(key.scan_code, key.extended)].write(foreground);
+        if (!key.key_up) key_note(key.scan_code, key.extended).write(foreground);
     }
 }
 
 void forget_injected_presses(std::span<const KeyInput> keys) {
     for (const KeyInput key : keys) {
-        if (!key.key_up) notes[key_slot(key.scan_code, key.extended)].forget();
+        if (!key.key_up) key_note(key.scan_code, key.extended).forget();
     }
 }
 
 void note_injected_press(MouseAction action, WindowId foreground) {
-    const auto slot = button_slot(action == MouseAction::LeftDown, action == MouseAction::RightDown);
-    if (slot) notes[*slot].write(foreground);
+    if (PressNote* note = button_note(action)) note->write(foreground);
 }
 
 void forget_injected_press(MouseAction action) {
-    const auto slot = button_slot(action == MouseAction::LeftDown, action == MouseAction::RightDown);
-    if (slot) notes[*slot].forget();
+    if (PressNote* note = button_note(action)) note->forget();
 }
 
-bool is_astray_injected_key(InputMessage message, std::uint16_t scan_code, bool extended) {
-    if (message != InputMessage::KeyDown && message != InputMessage::SysKeyDown) return false;
-    return is_astray(notes[key_slot(scan_code, extended)]);
+bool is_astray_injected_key(InputMessage message, bool injected, std::uint16_t scan_code, bool extended) {
+    const bool down = message == InputMessage::KeyDown || message == InputMessage::SysKeyDown;
+    return injected && down && is_astray(key_note(scan_code, extended));
 }
 
-bool is_astray_injected_button(InputMessage message) {
-    const auto slot =
-        button_slot(message == InputMessage::LeftButtonDown, message == InputMessage::RightButtonDown);
-    return slot && is_astray(notes[*slot]);
+bool is_astray_injected_button(InputMessage message, bool injected) {
+    PressNote* note =
+        button_note(message == InputMessage::LeftButtonDown, message == InputMessage::RightButtonDown);
+    return injected && note != nullptr && is_astray(*note);
 }
 
 }  // namespace trevale

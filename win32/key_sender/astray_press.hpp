@@ -21,8 +21,8 @@ void forget_injected_presses(std::span<const KeyInput> keys);
 void note_injected_press(MouseAction action, WindowId foreground);
 void forget_injected_press(MouseAction action);
 
-// On the hook thread, for an injected event. Takes the note of our own press: true swallows it.
-bool is_astray_injected_key(InputMessage message, std::uint16_t scan_code, bool extended);
-bool is_astray_injected_button(InputMessage message);
+// On the hook thread. For an injected press, takes the note of our own: true swallows it.
+bool is_astray_injected_key(InputMessage message, bool injected, std::uint16_t scan_code, bool extended);
+bool is_astray_injected_button(InputMessage message, bool injected);
 
 }  // namespace trevale
