@@ -51,13 +51,26 @@ TEST(WebViewDebugging, NeedsExactlyOne) {
 }
 
 TEST(StrayWebViews, AreOnlyThoseOfThisProgram) {
+    // This program is 1, begun at 100. A parent id outlives its process and may pass to a later one.
     const std::vector<ProcessEntry> processes{
-        {"msedgewebview2.exe", 12, 11}, {"MSEdgeWebView2.exe", 11, 1}, {"installer.exe", 20, 1},
-        {"msedgewebview2.exe", 21, 20}, {"msedgewebview2.exe", 30, 2}, {"msedgewebview2.exe", 31, 30},
+        {"trevale.exe", 1, 900, 100},
+        {"msedgewebview2.exe", 12, 11, 300},  // our child's child, listed before its parent
+        {"MSEdgeWebView2.exe", 11, 1, 200},   // our child
+        {"msedgewebview2.exe", 13, 11, 150},  // older than 11: its parent ended, and 11 took the id
+        {"msedgewebview2.exe", 14, 11, {}},   // could not be opened
+        {"msedgewebview2.exe", 15, 11, 200},  // begun in its parent's clock tick
+        {"installer.exe", 20, 1, 150},        // not a web view
+        {"msedgewebview2.exe", 21, 20, 160},  // reached through another name
+        {"msedgewebview2.exe", 30, 2, 50},    // another program's
+        {"msedgewebview2.exe", 31, 30, 60},   // and its child
+        {"msedgewebview2.exe", 40, 1,
+         40},  // another program's, begun before this program took its parent's id
+        {"msedgewebview2.exe", 41, 40, 500},  // and its child
     };
     using Pids = std::vector<std::uint32_t>;
-    EXPECT_EQ(select_stray_webview_processes(processes, 1, std::nullopt), (Pids{11, 12}));
-    EXPECT_EQ(select_stray_webview_processes(processes, 1, 30), (Pids{11, 30, 31, 12}));
+    EXPECT_EQ(select_stray_webview_processes(processes, 1, std::nullopt), (Pids{11, 15, 12}));
+    EXPECT_EQ(select_stray_webview_processes(processes, 1, 30), (Pids{11, 15, 30, 31, 12}));
+    EXPECT_EQ(select_stray_webview_processes(processes, 1, 14), (Pids{11, 15, 12}));
     EXPECT_EQ(select_stray_webview_processes(processes, 99, 20), Pids{});
 }
 

@@ -16,6 +16,8 @@ struct ProcessEntry {
     std::string exe_name;
     std::uint32_t pid = 0;
     std::uint32_t parent_pid = 0;
+    // When it began, in the system's 100 ns ticks; none when the process could not be opened to ask.
+    std::optional<std::uint64_t> created;
 };
 
 inline constexpr std::string_view webview_image = "msedgewebview2.exe";
@@ -24,7 +26,8 @@ inline constexpr std::string_view webview_image = "msedgewebview2.exe";
 bool is_webview_image(std::string_view image_path);
 
 // The web-view processes that `own_pid` started, the one that is `root_pid`, and those that descend from
-// these through web-view processes alone.
+// these through web-view processes alone. `own_pid` is among `processes`; a process with no creation time is
+// never selected.
 std::vector<std::uint32_t> select_stray_webview_processes(std::span<const ProcessEntry> processes,
                                                           std::uint32_t own_pid,
                                                           std::optional<std::uint32_t> root_pid);

@@ -13,6 +13,22 @@
 
 namespace trevale {
 
+namespace {
+
+// A process that cannot be opened to ask, such as the system's own, has none.
+std::optional<std::uint64_t> creation_time(DWORD pid) {
+    const OwnedHandle process{OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)};
+    FILETIME created{};
+    FILETIME exited{};
+    FILETIME kernel{};
+    FILETIME user{};
+    const bool known = process && GetProcessTimes(process.get(), &created, &exited, &kernel, &user) != FALSE;
+    if (!known) return std::nullopt;
+    return (std::uint64_t{created.dwHighDateTime} << 32) | created.dwLowDateTime;
+}
+
+}  // namespace
+
 std::vector<ProcessEntry> list_processes() {
     std::vector<ProcessEntry> processes;
     const OwnedHandle snapshot{CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0)};
@@ -22,7 +38,8 @@ std::vector<ProcessEntry> list_processes() {
     entry.dwSize = sizeof entry;
     for (BOOL found = Process32FirstW(snapshot.get(), &entry); found != FALSE;
          found = Process32NextW(snapshot.get(), &entry)) {
-        processes.push_back({to_utf8(entry.szExeFile), entry.th32ProcessID, entry.th32ParentProcessID});
+        processes.push_back({to_utf8(entry.szExeFile), entry.th32ProcessID, entry.th32ParentProcessID,
+                             creation_time(entry.th32ProcessID)});
     }
     return processes;
 }

@@ -38,6 +38,18 @@ bool is_webview_image(std::string_view image_path) {
         name_start == std::string_view::npos ? image_path : image_path.substr(name_start + 1), webview_image);
 }
 
+namespace {
+
+// The system never rewrites a parent id when that parent ends, and gives the id to later processes: the
+// process that holds it now is the parent only if it is not younger than the child. Creation times move in
+// clock ticks, so a child begun in its parent's tick shares its time.
+bool is_child_of(const ProcessEntry& child, const ProcessEntry& parent) {
+    return child.parent_pid == parent.pid && child.created && parent.created &&
+           *child.created >= *parent.created;
+}
+
+}  // namespace
+
 std::vector<std::uint32_t> select_stray_webview_processes(std::span<const ProcessEntry> processes,
                                                           std::uint32_t own_pid,
                                                           std::optional<std::uint32_t> root_pid) {
@@ -45,14 +57,19 @@ std::vector<std::uint32_t> select_stray_webview_processes(std::span<const Proces
     const auto is_selected = [&selected](std::uint32_t pid) {
         return std::ranges::find(selected, pid) != selected.end();
     };
+    const auto is_ours = [&](const ProcessEntry& process) {
+        if (process.pid == root_pid) return process.created.has_value();
+        const auto parent = std::ranges::find(processes, process.parent_pid, &ProcessEntry::pid);
+        return parent != processes.end() && (parent->pid == own_pid || is_selected(parent->pid)) &&
+               is_child_of(process, *parent);
+    };
     // A child may be listed before its parent, so the passes go on until one adds nothing.
     for (bool added = true; added;) {
         added = false;
-        for (const auto& [exe_name, pid, parent_pid] : processes) {
-            if (pid == 0 || pid == own_pid || is_selected(pid)) continue;
-            if (pid != root_pid && parent_pid != own_pid && !is_selected(parent_pid)) continue;
-            if (!is_webview_image(exe_name)) continue;
-            selected.push_back(pid);
+        for (const ProcessEntry& process : processes) {
+            if (process.pid == 0 || process.pid == own_pid || is_selected(process.pid)) continue;
+            if (!is_webview_image(process.exe_name) || !is_ours(process)) continue;
+            selected.push_back(process.pid);
             added = true;
         }
     }
