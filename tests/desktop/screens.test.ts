@@ -346,6 +346,10 @@ B = { kind = "catalog_action", action_name = "Buff" }
     await settings.type("Tempo de espera", typed);
     await page.getByText(`⏱ ${stored}ms`).waitFor();
   }
+  // The arrows stop at the least wait that is stored.
+  for (let press = 0; press < 3; press++) await settings.field("Tempo de espera").press("ArrowDown");
+  expect(await settings.field("Tempo de espera").inputValue()).toBe("1");
+  await page.getByText("⏱ 1ms").waitFor();
 
   await settings.open("Recursos");
   await settings.type("Repetição do Lure", "200");
