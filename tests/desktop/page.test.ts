@@ -91,7 +91,16 @@ test("the draft outlasts a refused save, a reload and a change by the host", asy
   // A name holds 24 characters as the host counts them, where an emoji is one.
   await secondName.fill("");
   await secondName.pressSequentially("🔥".repeat(25));
-  expect((await settings.save()).rotations.rarities[1]!.name).toBe("🔥".repeat(24));
+  // A full name refuses a key where the caret stands, and a paste brings what fits of it.
+  const caret = () => secondName.evaluate((field: HTMLInputElement) => field.selectionStart);
+  await secondName.press("Home");
+  await secondName.press("ArrowRight");
+  await secondName.pressSequentially("x");
+  expect([await secondName.inputValue(), await caret()]).toEqual(["🔥".repeat(24), 2]);
+  await secondName.press("Shift+ArrowRight");
+  await settings.page.keyboard.insertText("ab");
+  expect([await secondName.inputValue(), await caret()]).toEqual([`🔥a${"🔥".repeat(22)}`, 3]);
+  expect((await settings.save()).rotations.rarities[1]!.name).toBe(`🔥a${"🔥".repeat(22)}`);
 });
 
 test("export, factory defaults and import pass through the draft, here after an unreadable file", async () => {

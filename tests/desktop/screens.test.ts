@@ -346,9 +346,20 @@ B = { kind = "catalog_action", action_name = "Buff" }
     await settings.type("Tempo de espera", typed);
     await page.getByText(`⏱ ${stored}ms`).waitFor();
   }
+  // The arrows stop at the least wait that is stored.
+  for (let press = 0; press < 3; press++) await settings.field("Tempo de espera").press("ArrowDown");
+  expect(await settings.field("Tempo de espera").inputValue()).toBe("1");
+  await page.getByText("⏱ 1ms").waitFor();
 
   await settings.open("Recursos");
   await settings.type("Repetição do Lure", "200");
+  // The other two are clamped as they are typed, where the lure's repetition waits for the field to be left.
+  await settings.type("Pausa após usar o mouse", "9999");
+  expect(await settings.field("Pausa após usar o mouse").inputValue()).toBe("5000");
+  await settings.type("Pausa após usar o mouse", "12.7");
+  await settings.tab("Guild Daily").click();
+  await settings.type("Espera entre Renovar e Confirmar (ms)", "9999");
+  expect(await settings.field("Espera entre Renovar e Confirmar (ms)").inputValue()).toBe("5000");
   await settings.tab("Captura").click();
   await setKey(page.getByRole("listitem").filter({ hasText: "Ball Mira 2" }), "Control+Shift+F3");
   await settings.photograph("captura");
@@ -359,11 +370,12 @@ B = { kind = "catalog_action", action_name = "Buff" }
     await settings.field("Cooldown").nth(index).fill(typed);
   }
 
-  const { bindings, movement_keys, lure, capture, rotations } = await settings.save();
+  const { bindings, movement_keys, lure, guild_daily, capture, rotations } = await settings.save();
   expect(bindings.global_actions).toMatchObject({ A: { action_name: "Buff 2" }, B: { action_name: "Buff" } });
-  expect([movement_keys.up, lure.interval_ms, capture.mouse_balls]).toEqual([
+  expect([movement_keys.up, lure, guild_daily.confirm_delay_ms, capture.mouse_balls]).toEqual([
     "Up",
-    200,
+    expect.objectContaining({ interval_ms: 200, pause_after_action_ms: 12 }),
+    5000,
     ["", "Ctrl+Shift+F3", ""],
   ]);
   expect(rotations.profiles_222[0]!.pairs.slice(0, 2)).toMatchObject([

@@ -2,7 +2,7 @@ import { expect, test } from "vitest";
 import { chordFromKeyEvent } from "./chord";
 import { integerInRange, settledInteger } from "./number_text";
 import { popoverPosition } from "./popover_position";
-import { firstCharacters } from "./text_field";
+import { firstCharacters, fittingInsertion } from "./text_field";
 
 test.each([
   ["KeyA", "A"],
@@ -51,4 +51,14 @@ test.each([
   ["🔥".repeat(25), 24, "🔥".repeat(24)],
 ])("%s cut to %i characters is %s", (text, count, kept) => {
   expect(firstCharacters(text, count)).toBe(kept);
+});
+
+const full = "🔥".repeat(22) + "ab";
+test.each([
+  ["a letter into a full name", full, 4, 4, "x", ""],
+  ["a letter over a selected emoji", full, 0, 2, "x", "x"],
+  ["a paste where one character is free", full.slice(0, -1), 2, 2, "xyz", "x"],
+  ["emoji into a short name", "T1", 2, 2, "🔥".repeat(30), "🔥".repeat(22)],
+])("of %s, what fits in 24 characters is kept", (_, text, start, end, inserted, fitting) => {
+  expect(fittingInsertion(text, start, end, inserted, 24)).toBe(fitting);
 });

@@ -127,8 +127,6 @@ function WaitField({ step, onChange }: StepEditorProps<StepOf<"wait">>) {
       min={1}
       max={MAX_WAIT_STEP_MS}
       step={50}
-      // The arrows count from their minimum, and should stop at round numbers.
-      spinnerRange={{ min: 0, max: MAX_WAIT_STEP_MS }}
       fallback={1}
       unreadable={100}
       toInteger={Math.round}

@@ -83,6 +83,7 @@ export function GuildDailyCard(props: CalibrationProps) {
         hint="Padrão: 300 ms · pausa o Lure automaticamente durante os dois cliques."
       >
         <NumberField
+          eager
           id="guild-daily-delay-ms"
           min={0}
           max={5000}

@@ -34,6 +34,8 @@ const TIMINGS = [
     label: "Repetição do Lure",
     hint: "Reenvio enquanto segura uma direção (padrão: 500 ms).",
     limits: { min: 50, max: 5000, step: 25 },
+    // Committed as typed, each digit would be clamped on its own: "200" would pass through 50, 500 and 5000.
+    eager: false,
     help: {
       label: "Repetição do Lure",
       scope: "Lure · sem reset",
@@ -47,6 +49,7 @@ const TIMINGS = [
     label: "Pausa após usar o mouse",
     hint: "Evita puxar o cursor em Captura, Mira ou Daily (padrão: 400 ms).",
     limits: { min: 0, max: 5000, step: 50 },
+    eager: true,
     help: {
       label: "Pausa do Lure após usar o mouse",
       scope: "Lure · Captura · Composta · Daily",
@@ -139,10 +142,11 @@ function MethodRows({ lure, set }: LureProps) {
 function TimingRows({ lure, set }: LureProps) {
   return (
     <div className="grid gap-2 @min-[560px]:grid-cols-2">
-      {TIMINGS.map(({ field, id, limits, ...texts }) => (
+      {TIMINGS.map(({ field, id, limits, eager, ...texts }) => (
         <SettingRow htmlFor={id} {...texts}>
           <NumberField
             {...limits}
+            eager={eager}
             id={id}
             unit="ms"
             fallback={limits.min}
