@@ -114,10 +114,15 @@ StoreResult<> export_config_to_file(const Path& path, const Config& config) {
     return write_toml(path, to_toml_string(config));
 }
 
+// Two files set aside within one second, by two saves or a start and a save, must not share a copy.
 StoreResult<Path> set_aside_invalid_config_file(const Path& path, std::string_view stamp) {
-    auto copy = sibling_with_suffix(path, fmt::format(".invalido-{}", stamp));
-    if (const auto copied = duplicate_file(path, copy); !copied) return io_failure(copy, copied.error());
-    return copy;
+    for (int number = 1;; ++number) {
+        auto copy = sibling_with_suffix(path, number == 1 ? fmt::format(".invalido-{}", stamp)
+                                                          : fmt::format(".invalido-{}_{:02}", stamp, number));
+        const auto copied = duplicate_file(path, copy);
+        if (copied) return copy;
+        if (copied.error().kind != IoError::Kind::AlreadyExists) return io_failure(copy, copied.error());
+    }
 }
 
 StoreResult<> write_file_atomically(const Path& path, std::string_view bytes) {

@@ -37,7 +37,8 @@ StoreResult<> save_config_file(const Path& path, const Config& config);
 // The same, but an existing file is replaced whole.
 StoreResult<> export_config_to_file(const Path& path, const Config& config);
 
-// Copies the file to "<name>.invalido-<stamp>" beside it, and gives the copy's path.
+// Copies the file to "<name>.invalido-<stamp>" beside it, or to "<name>.invalido-<stamp>_02" and so on when
+// that is taken, and gives the copy's path.
 StoreResult<Path> set_aside_invalid_config_file(const Path& path, std::string_view stamp);
 
 // A reader sees the old content or the new, never a part of it, even after a power cut.

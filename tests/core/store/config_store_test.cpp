@@ -1,5 +1,7 @@
 #include "core/store/config_store.hpp"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "core/store/config_file.hpp"
@@ -177,12 +179,18 @@ TEST_F(ConfigStore, AFailedRenameLeavesNoTemporaryFile) {
     EXPECT_EQ(file_count(), 1);
 }
 
-TEST_F(ConfigStore, SettingAsideCopiesTheFile) {
-    put("[quebrado");
-    const auto copy = set_aside_invalid_config_file(path, "2026-01-31_09-05-07").value();
-    EXPECT_EQ(copy, folder / "configuração.toml.invalido-2026-01-31_09-05-07");
-    EXPECT_EQ(read_file(copy).value(), "[quebrado");
-    EXPECT_EQ(content(), "[quebrado");
+TEST_F(ConfigStore, SettingAsideCopiesTheFileAndKeepsTheCopiesOfOneSecondApart) {
+    const std::string stamp = "2026-01-31_09-05-07";
+    const auto name = "configuração.toml.invalido-" + stamp;
+    for (const auto& [text, copy_name] :
+         {std::pair{"[quebrado", name}, {"[outro", name + "_02"}, {"[mais", name + "_03"}}) {
+        put(text);
+        EXPECT_EQ(set_aside_invalid_config_file(path, stamp).value(), folder / copy_name);
+        EXPECT_EQ(content(), text);
+    }
+    EXPECT_EQ(read_file(folder / name).value(), "[quebrado");
+    EXPECT_EQ(read_file(folder / (name + "_02")).value(), "[outro");
+    EXPECT_EQ(file_count(), 4);
 }
 
 TEST_F(ConfigStore, ACopyThatIsOwedIsMadeOnceAndOnlyOfAFileThatExists) {
