@@ -31,7 +31,8 @@ StoreResult<LoadedConfig> load_config_file(const Path& path);
 StoreResult<Config> load_config(const Path& path);
 
 // Validates and writes, keeping the file's comments and whatever in it this version does not know. A file
-// that cannot be edited to hold the configuration is set aside first. After a failure the file is as it was.
+// that cannot be edited to hold the configuration, such as one that is not TOML or not UTF-8, is set aside
+// first. After a failure the file is as it was.
 StoreResult<> save_config_file(const Path& path, const Config& config);
 
 // The same, but an existing file is replaced whole.
