@@ -50,7 +50,7 @@ IoResult<> write_file(const Path& path, std::string_view bytes);
 
 // Renames `from` over `to` in one step.
 IoResult<> replace_file(const Path& from, const Path& to);
-// Overwrites an existing `to`.
+// Fails with `AlreadyExists` rather than overwrite an existing `to`.
 IoResult<> duplicate_file(const Path& from, const Path& to);
 IoResult<> delete_file(const Path& path);
 // Creates a folder and its missing parents.

@@ -83,7 +83,7 @@ IoResult<> replace_file(const Path& from, const Path& to) {
 }
 
 IoResult<> duplicate_file(const Path& from, const Path& to) {
-    return outcome(CopyFileW(from.c_str(), to.c_str(), FALSE));
+    return outcome(CopyFileW(from.c_str(), to.c_str(), TRUE));
 }
 
 IoResult<> delete_file(const Path& path) {

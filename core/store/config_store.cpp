@@ -54,12 +54,10 @@ StoreResult<> write_toml(const Path& path, const std::expected<std::string, std:
     return write_file_atomically(path, *text);
 }
 
-// A text that defies the edit would defy it at every save. Rather than leave the player unable to save, it
-// makes way for a fresh one, and its comments and unknown items live on in a copy.
-StoreResult<> save_over(const Path& path, std::string_view existing, const Config& config) {
-    if (const auto edited = carry_over_unknown_items(existing, config)) {
-        return write_file_atomically(path, *edited);
-    }
+// A file that defies the edit, not being TOML or not even text, would defy it at every save. Rather than
+// leave the player unable to save, it makes way for a fresh one, and its comments and unknown items live on
+// in a copy.
+StoreResult<> save_afresh_beside_a_copy(const Path& path, const Config& config) {
     const auto fresh = to_toml_string(config);
     if (fresh) {
         const auto copy = set_aside_invalid_config_file(path, local_timestamp());
@@ -99,14 +97,16 @@ StoreResult<Config> load_config(const Path& path) {
 StoreResult<> save_config_file(const Path& path, const Config& config) {
     if (auto valid = check_rules(config); !valid) return valid;
     const auto existing = read_text_file(path);
-    if (existing) return save_over(path, *existing, config);
-
-    // A file that is merely out of reach, under a passing lock say, still holds the player's own lines.
-    const auto kind = existing.error().kind;
-    if (kind != IoError::Kind::NotFound && kind != IoError::Kind::InvalidData) {
-        return io_failure(path, existing.error());
+    if (existing) {
+        const auto edited = carry_over_unknown_items(*existing, config);
+        return edited ? write_file_atomically(path, *edited) : save_afresh_beside_a_copy(path, config);
     }
-    return write_toml(path, to_toml_string(config));
+    switch (existing.error().kind) {
+        case IoError::Kind::NotFound: return write_toml(path, to_toml_string(config));
+        case IoError::Kind::InvalidData: return save_afresh_beside_a_copy(path, config);
+        // A file that is merely out of reach, under a passing lock say, still holds the player's own lines.
+        default: return io_failure(path, existing.error());
+    }
 }
 
 StoreResult<> export_config_to_file(const Path& path, const Config& config) {
@@ -114,10 +114,15 @@ StoreResult<> export_config_to_file(const Path& path, const Config& config) {
     return write_toml(path, to_toml_string(config));
 }
 
+// Two files set aside within one second, by two saves or a start and a save, must not share a copy.
 StoreResult<Path> set_aside_invalid_config_file(const Path& path, std::string_view stamp) {
-    auto copy = sibling_with_suffix(path, fmt::format(".invalido-{}", stamp));
-    if (const auto copied = duplicate_file(path, copy); !copied) return io_failure(copy, copied.error());
-    return copy;
+    for (int number = 1;; ++number) {
+        auto copy = sibling_with_suffix(path, number == 1 ? fmt::format(".invalido-{}", stamp)
+                                                          : fmt::format(".invalido-{}_{:02}", stamp, number));
+        const auto copied = duplicate_file(path, copy);
+        if (copied) return copy;
+        if (copied.error().kind != IoError::Kind::AlreadyExists) return io_failure(copy, copied.error());
+    }
 }
 
 StoreResult<> write_file_atomically(const Path& path, std::string_view bytes) {

@@ -31,13 +31,15 @@ StoreResult<LoadedConfig> load_config_file(const Path& path);
 StoreResult<Config> load_config(const Path& path);
 
 // Validates and writes, keeping the file's comments and whatever in it this version does not know. A file
-// that cannot be edited to hold the configuration is set aside first. After a failure the file is as it was.
+// that cannot be edited to hold the configuration, such as one that is not TOML or not UTF-8, is set aside
+// first. After a failure the file is as it was.
 StoreResult<> save_config_file(const Path& path, const Config& config);
 
 // The same, but an existing file is replaced whole.
 StoreResult<> export_config_to_file(const Path& path, const Config& config);
 
-// Copies the file to "<name>.invalido-<stamp>" beside it, and gives the copy's path.
+// Copies the file to "<name>.invalido-<stamp>" beside it, or to "<name>.invalido-<stamp>_02" and so on when
+// that is taken, and gives the copy's path.
 StoreResult<Path> set_aside_invalid_config_file(const Path& path, std::string_view stamp);
 
 // A reader sees the old content or the new, never a part of it, even after a power cut.

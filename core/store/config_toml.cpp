@@ -38,8 +38,8 @@ std::expected<std::string, std::string> write_over(std::optional<std::string_vie
                                                    const Config& config) {
     auto tree = config_to_value(config);
     if (!fit_to_toml(tree)) return std::unexpected("out-of-range value for u64 type");
-    auto text = existing ? edit_toml(*existing, tree, is_obsolete) : std::nullopt;
-    if (!text) text = toml_document(*tree.as<Value::Table>());
+    auto text = existing ? edit_toml(*existing, tree, is_obsolete) : toml_document(*tree.as<Value::Table>());
+    if (!text) return std::unexpected("o arquivo existente não é TOML");
 
     // A wrong text would cost all the settings at the next start.
     const auto read_back = parse_config_text(*text);

@@ -25,8 +25,8 @@ std::expected<LoadedConfig, std::string> parse_config_text(std::string_view text
 std::expected<std::string, std::string> to_toml_string(const Config& config);
 
 // `existing` changed to hold the configuration, with its comments, order and unknown items kept. Only the
-// shortcuts and bindings that the player deleted, and the keys of earlier versions, are removed. A text that
-// is not TOML has nothing to keep and is replaced.
+// shortcuts and bindings that the player deleted, and the keys of earlier versions, are removed. Fails on a
+// text that is not TOML.
 std::expected<std::string, std::string> carry_over_unknown_items(std::string_view existing,
                                                                  const Config& config);
 

@@ -92,7 +92,9 @@ IoResult<> replace_file(const Path& from, const Path& to) {
 IoResult<> duplicate_file(const Path& from, const Path& to) {
     const auto bytes = read_file(from);
     if (!bytes) return std::unexpected(bytes.error());
-    return write_file(to, *bytes);
+    const auto file = File::open(to, File::Mode::CreateNew);
+    if (!file) return std::unexpected(file.error());
+    return file->write_all(*bytes);
 }
 
 IoResult<> delete_file(const Path& path) {

@@ -1,5 +1,10 @@
 #include "core/store/config_store.hpp"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/store/config_file.hpp"
@@ -18,13 +23,6 @@ protected:
     void put(std::string_view text) const { ASSERT_TRUE(write_file(path, text)); }
     std::string content() const { return read_file(path).value(); }
     auto file_count() const { return std::distance(std::filesystem::directory_iterator(folder.path()), {}); }
-
-    void expect_defaults_beside_a_copy_of(std::string_view text) const {
-        ASSERT_EQ(file_count(), 2);
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-            EXPECT_EQ(read_file(entry.path()).value(), entry.path() == path ? test::default_file : text);
-        }
-    }
 
     test::ScratchFolder folder;
     Path path = folder / "configuração.toml";
@@ -126,15 +124,41 @@ guest_skill = { from_team = 1, from_position = "bench" }
     EXPECT_TRUE(reloaded.trims.notice_text().value().ends_with("salvar por aqui não os apaga."));
 }
 
-TEST_F(ConfigStore, AnExportAndASaveOverABrokenFileKeepNothing) {
+TEST_F(ConfigStore, AnExportReplacesTheFileWhole) {
     put("# meu\n");
     ASSERT_TRUE(export_config_to_file(path, {}));
     EXPECT_EQ(content(), test::default_file);
-    for (const auto* broken : {"[general", "# \xFF\n"}) {
-        put(broken);
+    EXPECT_EQ(file_count(), 1);
+}
+
+// The program is running when the player breaks the file, and its next save must not take the text away.
+TEST_F(ConfigStore, ASaveOverAFileThatIsNotTomlOrNotTextKeepsItInACopy) {
+    const std::vector<std::string> broken = {"# \xFF\nx = 1\n", "[general # meu\nx = 1\n"};
+    for (const auto& text : broken) {
+        put(text);
         ASSERT_TRUE(save_config_file(path, {}));
         EXPECT_EQ(content(), test::default_file);
     }
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.path() == path) continue;
+        EXPECT_TRUE(path_text(entry.path().filename()).starts_with("configuração.toml.invalido-"));
+        copies.push_back(read_file(entry.path()).value());
+    }
+    std::ranges::sort(copies);
+    EXPECT_EQ(copies, broken);
+}
+
+TEST_F(ConfigStore, ASaveThatCannotMakeTheCopyFailsAndLeavesTheFileAlone) {
+    // Room for the temporary file's name, but not for the copy's.
+    path = folder / (std::string(232, 'a') + ".toml");
+    put("[general");
+    const auto saved = save_config_file(path, {});
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().kind, ConfigStoreError::Kind::Io);
+    EXPECT_TRUE(path_text(saved.error().path).contains(".toml.invalido-")) << path_text(saved.error().path);
+    EXPECT_EQ(content(), "[general");
+    EXPECT_EQ(file_count(), 1);
 }
 
 // The parser lets this table be opened twice, but only for as long as it holds nothing but tables, so its
@@ -177,23 +201,37 @@ TEST_F(ConfigStore, AFailedRenameLeavesNoTemporaryFile) {
     EXPECT_EQ(file_count(), 1);
 }
 
-TEST_F(ConfigStore, SettingAsideCopiesTheFile) {
-    put("[quebrado");
-    const auto copy = set_aside_invalid_config_file(path, "2026-01-31_09-05-07").value();
-    EXPECT_EQ(copy, folder / "configuração.toml.invalido-2026-01-31_09-05-07");
-    EXPECT_EQ(read_file(copy).value(), "[quebrado");
-    EXPECT_EQ(content(), "[quebrado");
+TEST_F(ConfigStore, SettingAsideCopiesTheFileAndKeepsTheCopiesOfOneSecondApart) {
+    const std::string stamp = "2026-01-31_09-05-07";
+    const auto name = "configuração.toml.invalido-" + stamp;
+    for (const auto& [text, copy_name] :
+         {std::pair{"[quebrado", name}, {"[outro", name + "_02"}, {"[mais", name + "_03"}}) {
+        put(text);
+        EXPECT_EQ(set_aside_invalid_config_file(path, stamp).value(), folder / copy_name);
+        EXPECT_EQ(content(), text);
+    }
+    EXPECT_EQ(read_file(folder / name).value(), "[quebrado");
+    EXPECT_EQ(read_file(folder / (name + "_02")).value(), "[outro");
+    EXPECT_EQ(file_count(), 4);
 }
 
 TEST_F(ConfigStore, ACopyThatIsOwedIsMadeOnceAndOnlyOfAFileThatExists) {
     EXPECT_TRUE(ConfigFile(path, true).save({}));
     EXPECT_EQ(file_count(), 1);
 
-    put("[quebrado");
+    // TOML that breaks a rule: the save itself would edit it and make no copy.
+    const std::string text = "general.deadzone_move = 5\n";
+    put(text);
     ConfigFile file(path, true);
     ASSERT_TRUE(file.save({}));
     ASSERT_TRUE(file.save({}));
-    expect_defaults_beside_a_copy_of("[quebrado");
+    EXPECT_EQ(load_config(path).value(), Config{});
+    ASSERT_EQ(file_count(), 2);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.path() != path) {
+            EXPECT_EQ(read_file(entry.path()).value(), text);
+        }
+    }
 }
 
 }  // namespace
