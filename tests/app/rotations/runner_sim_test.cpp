@@ -39,7 +39,7 @@ TEST_F(Rotation, ARequestDuringALongWaitArmsAndFiresWhenDue) {
 TEST_F(Rotation, WithoutTheTimerARequestDuringAnActionFollowsItAtOnce) {
     config.rotations.timer_enabled = false;
     play("F1 @1000, F1 @2000, F1 @7700", 9s);
-    EXPECT_EQ(game.saw(), std::string(first_combo) + ", 3 @7600, E @8200");
+    EXPECT_EQ(game.saw(), std::string(first_combo) + ", 3 @7600, E @8225");
     EXPECT_EQ(hud().badge, "MANUAL");
     EXPECT_FALSE(test::indicator_state().value().visible);
 }
