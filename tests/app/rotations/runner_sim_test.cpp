@@ -36,7 +36,7 @@ TEST_F(Rotation, ARequestDuringALongWaitArmsAndFiresWhenDue) {
     EXPECT_EQ(game.saw(), std::string(first_combo) + ", 3 @19650");
 }
 
-TEST_F(Rotation, WithoutTheTimerARequestDuringAnActionFollowsItAtOnce) {
+TEST_F(Rotation, WithoutTheTimerARequestDuringAnActionFollowsItAtTheNextRefresh) {
     config.rotations.timer_enabled = false;
     play("F1 @1000, F1 @2000, F1 @7700", 9s);
     EXPECT_EQ(game.saw(), std::string(first_combo) + ", 3 @7600, E @8225");
