@@ -26,6 +26,9 @@ inline constexpr std::uint8_t vk_control = 0x11;
 inline constexpr std::uint8_t vk_alt = 0x12;
 inline constexpr std::uint8_t vk_left_shift = 0xA0;
 inline constexpr std::uint8_t vk_right_alt = 0xA5;
+// Windows gives this key no meaning, so pressing it changes nothing but the system's idea that Alt was
+// pressed alone.
+inline constexpr std::uint8_t vk_unassigned = 0xE8;
 
 // The Windows keys do not count.
 constexpr bool is_modifier_key(std::uint32_t vk) {

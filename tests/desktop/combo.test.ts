@@ -3,6 +3,7 @@ import { expect, test } from "vitest";
 import type { Config } from "../../ui/bridge/config.ts";
 import { built } from "./support/desktop.ts";
 import { comboConfig, targetsGame } from "./support/program.ts";
+import { keyMenuCommand } from "./support/practice_window.ts";
 import { openSettings } from "./support/settings.ts";
 import { trigger } from "./support/shortcut.ts";
 import { Stage } from "./support/stage.ts";
@@ -51,6 +52,25 @@ test("the post-combo is posted to a game that has gone behind", async () => {
   await expect.poll(() => game.saw()).toBe("Q, W, E, posted R, posted T");
   await expect.poll(() => game.held()).toEqual([]);
   expect(other.saw()).toBe("");
+});
+
+test("a shortcut with Alt leaves the game's window menu shut", async () => {
+  const game = await stage.openWindow(undefined, undefined, { defaultKeys: true });
+  const program = await stage.start({
+    config: comboConfig().replace('primary_action = "F1"', 'primary_action = "Alt+F1"'),
+  });
+  await game.focusAfterStart();
+
+  await trigger(stage.desktop, program, game, "alt+F1");
+  await expect.poll(() => game.saw()).toMatch(/Q, W, E$/);
+  expect(game.syscommands).toEqual([]);
+  // Between Alt and the combo, the key that means nothing: it has no scan code.
+  expect(game.saw()).toBe("Alt, scan 0, Q, W, E");
+  await expect.poll(() => game.held()).toEqual([]);
+
+  // The window does open its menu for Alt alone.
+  await stage.desktop.press("alt");
+  await expect.poll(() => game.syscommands).toEqual([keyMenuCommand]);
 });
 
 test("a saved shortcut and key apply at once", async () => {

@@ -56,6 +56,7 @@ std::string virtual_key_name(std::uint8_t vk) {
         case vk_control: return "Ctrl";
         case vk_alt: return "Alt";
         case vk_shift: return "Shift";
+        case vk_unassigned: return "Unassigned";
         default: return to_string(vk_to_key_code(vk).value());
     }
 }

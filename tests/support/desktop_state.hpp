@@ -72,7 +72,7 @@ private:
     std::unique_lock<std::mutex> lock_;
 };
 
-// "Q", "Ctrl".
+// "Q", "Ctrl", "Unassigned" (the key that masks Alt).
 std::string virtual_key_name(std::uint8_t vk);
 
 }  // namespace trevale::test

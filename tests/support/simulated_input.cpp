@@ -31,6 +31,7 @@ constexpr std::array<std::uint8_t, key_count> scan_codes{
 // clang-format on
 
 std::uint8_t virtual_key_of(KeyInput input) {
+    if (input.virtual_key != 0) return input.virtual_key;
     for (std::uint8_t vk = 1; vk != 0; ++vk) {
         const bool is_navigation = (vk >= 0x21 && vk <= 0x28) || vk == 0x2D || vk == 0x2E;
         if (scan_code_of(vk) == input.scan_code && is_navigation == input.extended) return vk;

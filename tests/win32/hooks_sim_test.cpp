@@ -122,6 +122,56 @@ TEST_F(Hooks, AKeyThatBecomesAShortcutWhileHeldDoesNotStick) {
     EXPECT_FALSE(desktop.key_down("F5") || desktop.key_up("F5"));
 }
 
+// A game that leaves its keys to the system opens its window menu when Alt comes up with nothing between,
+// so a shortcut swallowed with Alt leaves another key in its place.
+TEST_F(Hooks, OnlyAShortcutSwallowedWithAltIsFollowedByAKeyThatMeansNothing) {
+    hooks->set_action_hotkeys({{HotkeySlot::PrimaryAction, hotkey("Alt+F5")},
+                               {HotkeySlot::LureToggle, hotkey("Ctrl+F5")},
+                               {HotkeySlot::GuildDaily, hotkey("Shift+F5")}});
+    const std::vector<std::pair<std::string_view, std::string_view>> cases{
+        {"Alt+F5", "physical +Alt @0, +Unassigned @0, -Unassigned @0, physical -Alt @0"},
+        {"Ctrl+F5", "physical +Ctrl @0, physical -Ctrl @0"},
+        {"Shift+F5", "physical +Shift @0, physical -Shift @0"},
+        {"Alt+F6", "physical +Alt @0, physical +F6 @0, physical -F6 @0, physical -Alt @0"},
+    };
+    for (const auto& [shortcut, expected] : cases) {
+        desktop.forget();
+        desktop.press(shortcut);
+        EXPECT_EQ(desktop.saw_in_full(window), expected) << shortcut;
+        reported();
+    }
+
+    // Repeats add nothing, and neither does a shortcut that passes, because nobody listens or the game is
+    // behind.
+    desktop.forget();
+    desktop.key_down("Alt");
+    EXPECT_FALSE(desktop.key_down("F5") || desktop.key_down("F5") || desktop.key_up("F5"));
+    EXPECT_FALSE(desktop.press("F5"));
+    EXPECT_TRUE(desktop.press("F5"));
+    focus_word = 0;
+    EXPECT_TRUE(desktop.press("F5"));
+    desktop.key_up("Alt");
+    EXPECT_EQ(desktop.saw_in_full(window),
+              "physical +Alt @0, +Unassigned @0, -Unassigned @0, +Unassigned @0, -Unassigned @0, "
+              "physical +F5 @0, physical -F5 @0, physical +F5 @0, physical -F5 @0, physical -Alt @0");
+}
+
+TEST_F(Hooks, TheKeyThatMasksAltFollowsNoInjectedKeyAndNeverStaysDown) {
+    HookShared shared{focus_word, channel.sender};
+    shared.hotkeys.set_actions({{HotkeySlot::PrimaryAction, hotkey("Alt+F5")}});
+    HookFilter filter{shared};
+    const std::uint8_t f5 = key_code_to_vk(KeyCode::F5);
+    desktop.key_down("Alt");
+    desktop.forget();
+    EXPECT_FALSE(filter.filter_keyboard_hook_event(InputMessage::SysKeyDown, f5, true));
+    EXPECT_EQ(desktop.saw_in_full(window), "");
+
+    desktop.accept_only({1});
+    EXPECT_TRUE(filter.filter_keyboard_hook_event(InputMessage::SysKeyDown, f5, false));
+    EXPECT_EQ(desktop.saw_in_full(window), "+Unassigned @0, -Unassigned @0");
+    EXPECT_EQ(desktop.held(), "");
+}
+
 TEST_F(Hooks, TheFilterPassesInjectedKeysAndAllocatesNothing) {
     HookShared shared{focus_word, channel.sender};
     shared.hotkeys.set_actions(bindings);

@@ -1,4 +1,6 @@
 // A window that stands in for the game: practice_window.exe TITLE X Y WIDTH HEIGHT (its client area).
+// With a last argument "--default-keys" it also leaves its input to the system's default handling, as many
+// games do, and prints the system commands that this makes.
 //
 // It prints every key and click as a line of JSON, with the time of the performance counter, and obeys
 // the lines of its standard input: "move X Y WIDTH HEIGHT", "minimize", "restore" and "sync". It closes
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -27,6 +30,7 @@ constexpr UINT command_message = WM_APP;
 constexpr UINT announce_foreground = WM_APP + 1;
 
 std::deque<std::wstring> shown_lines;
+bool leaves_input_to_system = false;
 
 void report(std::string_view type, std::string_view fields = "") {
     const std::chrono::duration<double, std::milli> time = Clock::now().time_since_epoch();
@@ -158,7 +162,7 @@ bool record_input(HWND window, UINT message, LPARAM lparam) {
 }
 
 LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (record_input(window, message, lparam)) return 0;
+    if (record_input(window, message, lparam) && !leaves_input_to_system) return 0;
     switch (message) {
         case WM_ACTIVATE: on_activation(window, LOWORD(wparam) != WA_INACTIVE); break;
         case announce_foreground:
@@ -176,6 +180,7 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
             raise_event(EVENT_OBJECT_DESTROY, window);
             PostQuitMessage(0);
             return 0;
+        case WM_SYSCOMMAND: report("syscommand", fmt::format(R"(,"command":{})", wparam & 0xFFF0)); break;
         default: break;
     }
     return DefWindowProcW(window, message, wparam, lparam);
@@ -192,7 +197,8 @@ void read_commands(HWND window) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 6) return 2;
+    if (argc != 6 && argc != 7) return 2;
+    leaves_input_to_system = argc == 7 && std::wstring_view{argv[6]} == L"--default-keys";
     const WNDCLASSW window_class{.style = CS_HREDRAW | CS_VREDRAW,
                                  .lpfnWndProc = window_procedure,
                                  .hCursor = LoadCursorW(nullptr, IDC_ARROW),

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "win32/key_sender/keyboard.hpp"
 #include "win32/key_state.hpp"
 
 namespace trevale {
@@ -69,8 +70,12 @@ bool HookFilter::on_key_down(std::uint8_t vk) {
     const std::uint64_t focus_word = observe_focus();
     if (focus_word == 0 || shared_.calibration_active) return false;
     if (!key || !shared_.hotkeys.is_bound(*key)) return false;
-    const auto event = shared_.hotkeys.lookup_hotkey({modifier_snapshot(), *key}, focus_word);
-    return event && report(*event);
+    const Modifiers modifiers = modifier_snapshot();
+    const auto event = shared_.hotkeys.lookup_hotkey({modifiers, *key}, focus_word);
+    if (!event || !report(*event)) return false;
+    // The game has seen Alt go down, and would otherwise see it come up with nothing between.
+    if (modifiers.alt) mask_alt_release();
+    return true;
 }
 
 bool HookFilter::on_button_down(HotkeyMouseButton button) {

@@ -90,9 +90,11 @@ void forget_injected_press(MouseAction action) {
     if (PressNote* note = button_note(action)) note->forget();
 }
 
+// A key without a scan code went by its virtual key alone, as the tap that masks Alt does, which must
+// always pass.
 bool is_astray_injected_key(InputMessage message, bool injected, std::uint16_t scan_code, bool extended) {
     const bool down = message == InputMessage::KeyDown || message == InputMessage::SysKeyDown;
-    return injected && down && is_astray(key_note(scan_code, extended));
+    return injected && down && scan_code != 0 && is_astray(key_note(scan_code, extended));
 }
 
 bool is_astray_injected_button(InputMessage message, bool injected) {

@@ -15,6 +15,8 @@ struct KeyInput {
     std::uint16_t scan_code = 0;
     bool extended = false;
     bool key_up = false;
+    // Set for a key that has no scan code, which then goes by its virtual key.
+    std::uint8_t virtual_key = 0;
 };
 
 // The values are the system's flags.

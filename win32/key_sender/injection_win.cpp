@@ -15,7 +15,8 @@ INPUT to_record(KeyInput key) {
     INPUT record{};
     record.type = INPUT_KEYBOARD;
     record.ki.wScan = key.scan_code;
-    record.ki.dwFlags = KEYEVENTF_SCANCODE;
+    record.ki.wVk = key.virtual_key;
+    record.ki.dwFlags = key.virtual_key != 0 ? 0 : KEYEVENTF_SCANCODE;
     if (key.extended) record.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
     if (key.key_up) record.ki.dwFlags |= KEYEVENTF_KEYUP;
     return record;

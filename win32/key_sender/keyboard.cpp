@@ -194,4 +194,13 @@ void release_all_held_keys() {
     }
 }
 
+void mask_alt_release() {
+    const SendPermit permit;
+    if (!permit) return;
+    constexpr std::array<KeyInput, 2> tap{
+        {{.virtual_key = vk_unassigned}, {.key_up = true, .virtual_key = vk_unassigned}}};
+    // A key-down without its key-up would stay down.
+    if (send_inputs(tap) == 1) send_inputs(std::span{tap}.last(1));
+}
+
 }  // namespace trevale

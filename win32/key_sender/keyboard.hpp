@@ -28,4 +28,9 @@ bool is_key_held_by_macro(KeyCode key, DeliveryMode mode);
 // Injected keys first, then posted ones. Errors are ignored.
 void release_all_held_keys();
 
+// Taps a key that means nothing, so that the window in front does not take the coming release of Alt for
+// a press of Alt alone, which opens its window menu. For the hook thread: it takes no lock, leaves nothing
+// down and notes no press for the hook to judge.
+void mask_alt_release();
+
 }  // namespace trevale

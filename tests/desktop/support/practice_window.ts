@@ -24,9 +24,18 @@ type Report =
   | ({ type: "geometry" } & Rect)
   | { type: "cursor"; x: number; y: number }
   | { type: "focus"; active: boolean }
+  | { type: "syscommand"; command: number }
   | { type: "ready" | "done" };
 
 export const gameTitle = "PokeAlliance";
+
+/** The system command that opens a window's menu from the keyboard. */
+export const keyMenuCommand = 0xf100;
+
+export type WindowOptions = {
+  /** Leaves its keys to the system's default handling, which turns a lone Alt into `keyMenuCommand`. */
+  defaultKeys?: boolean;
+};
 
 function describe({ name, posted, x, y }: Input): string {
   return `${posted ? "posted " : ""}${name}${x === undefined ? "" : ` ${x},${y}`}`;
@@ -40,6 +49,8 @@ export class PracticeWindow {
   /** Where it last saw the cursor, in the client area. */
   cursor = { x: 0, y: 0 };
   active = false;
+  /** The system commands since the last `clear`. */
+  syscommands: number[] = [];
   private readonly down = new Set<string>();
   private ready = false;
   private obeyed = 0;
@@ -55,13 +66,15 @@ export class PracticeWindow {
   }
 
   /** Opens the window and gives it the focus. */
-  static async open(desktop: Desktop, title = gameTitle, area: Partial<Rect> = {}): Promise<PracticeWindow> {
+  static async open(
+    desktop: Desktop,
+    title = gameTitle,
+    area: Partial<Rect> = {},
+    { defaultKeys = false }: WindowOptions = {},
+  ): Promise<PracticeWindow> {
     const { x = 200, y = 150, width = 1024, height = 768 } = area;
-    const window = new PracticeWindow(
-      desktop,
-      desktop.wine(built("practice_window.exe"), [title, x, y, width, height]),
-      title,
-    );
+    const args = [title, x, y, width, height, ...(defaultKeys ? ["--default-keys"] : [])];
+    const window = new PracticeWindow(desktop, desktop.wine(built("practice_window.exe"), args), title);
     await until(`"${title}" to open`, () => window.ready);
     await window.focus();
     return window;
@@ -114,6 +127,7 @@ export class PracticeWindow {
 
   clear(): void {
     this.inputs = [];
+    this.syscommands = [];
   }
 
   private take(report: Report): void {
@@ -130,6 +144,9 @@ export class PracticeWindow {
         return;
       case "focus":
         this.active = report.active;
+        return;
+      case "syscommand":
+        this.syscommands.push(report.command);
         return;
       case "ready":
         this.ready = true;

@@ -15,12 +15,13 @@ export async function trigger(
 ): Promise<void> {
   const triggers = () => program.records("HOTKEY_TRIGGER").length;
   const before = triggers();
+  const last = key.split("+").at(-1);
   await until(`${key} to be taken`, async () => {
     game.clear();
     await desktop.press(key);
     await until(
       `${key} to arrive`,
-      () => triggers() > before || game.inputs.some((input) => input.name === key && !input.down),
+      () => triggers() > before || game.inputs.some((input) => input.name === last && !input.down),
     );
     return triggers() > before;
   });

@@ -1,7 +1,7 @@
 import { afterAll, afterEach, beforeAll } from "vitest";
 
 import { Desktop, type Rect } from "./desktop.ts";
-import { PracticeWindow } from "./practice_window.ts";
+import { PracticeWindow, type WindowOptions } from "./practice_window.ts";
 import { Program, type ProgramOptions } from "./program.ts";
 
 /** One desktop for a test file. What a test opens or starts through it ends with that test. */
@@ -30,8 +30,8 @@ export class Stage {
     this.cleanUps.push(cleanUp);
   }
 
-  async openWindow(title?: string, area?: Partial<Rect>): Promise<PracticeWindow> {
-    const window = await PracticeWindow.open(this.desktop, title, area);
+  async openWindow(title?: string, area?: Partial<Rect>, options?: WindowOptions): Promise<PracticeWindow> {
+    const window = await PracticeWindow.open(this.desktop, title, area, options);
     this.defer(() => window.close());
     return window;
   }
