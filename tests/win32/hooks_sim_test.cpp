@@ -127,12 +127,16 @@ TEST_F(Hooks, AKeyThatBecomesAShortcutWhileHeldDoesNotStick) {
 TEST_F(Hooks, OnlyAShortcutSwallowedWithAltIsFollowedByAKeyThatMeansNothing) {
     hooks->set_action_hotkeys({{HotkeySlot::PrimaryAction, hotkey("Alt+F5")},
                                {HotkeySlot::LureToggle, hotkey("Ctrl+F5")},
-                               {HotkeySlot::GuildDaily, hotkey("Shift+F5")}});
+                               {HotkeySlot::GuildDaily, hotkey("Shift+F5")},
+                               {HotkeySlot::Resync, hotkey("XButton1")}});
     const std::vector<std::pair<std::string_view, std::string_view>> cases{
         {"Alt+F5", "physical +Alt @0, +Unassigned @0, -Unassigned @0, physical -Alt @0"},
         {"Ctrl+F5", "physical +Ctrl @0, physical -Ctrl @0"},
         {"Shift+F5", "physical +Shift @0, physical -Shift @0"},
         {"Alt+F6", "physical +Alt @0, physical +F6 @0, physical -F6 @0, physical -Alt @0"},
+        // A side button fires with the modifiers that the player holds for the game.
+        {"Alt+XButton1", "physical +Alt @0, +Unassigned @0, -Unassigned @0, physical -Alt @0"},
+        {"Ctrl+XButton1", "physical +Ctrl @0, physical -Ctrl @0"},
     };
     for (const auto& [shortcut, expected] : cases) {
         desktop.forget();

@@ -88,7 +88,9 @@ bool HookFilter::on_button_down(HotkeyMouseButton button) {
     auto event = shared_.hotkeys.lookup_hotkey({modifiers, button}, focus_word);
     // Players hold modifiers for the game, and a bare side button should fire all the same.
     if (!event && !modifiers.is_empty()) event = shared_.hotkeys.lookup_hotkey({{}, button}, focus_word);
-    return event && report(*event);
+    if (!event || !report(*event)) return false;
+    if (modifiers.alt) mask_alt_release();
+    return true;
 }
 
 bool HookFilter::capture_key(KeyCode key) {
