@@ -32,9 +32,9 @@ Win32Result<std::unique_ptr<ActionDispatcher>> ActionDispatcher::spawn(
     auto sequencer_commands = make_channel<SequencerCommand>(queue_capacity);
     auto instant_commands = make_channel<InstantMessage>(queue_capacity);
 
-    std::unique_ptr<ActionDispatcher> dispatcher(new ActionDispatcher(
-        engine, tracker, {std::move(sequencer_commands.sender), sequencer_waiter->event()},
-        {std::move(instant_commands.sender), instant_waiter->event()}));
+    std::unique_ptr<ActionDispatcher> dispatcher(
+        new ActionDispatcher(tracker, {std::move(sequencer_commands.sender), sequencer_waiter->event()},
+                             {std::move(instant_commands.sender), instant_waiter->event()}));
     auto& shared = dispatcher->shared_;
 
     SequencerContext sequencer{
@@ -59,10 +59,9 @@ Win32Result<std::unique_ptr<ActionDispatcher>> ActionDispatcher::spawn(
     return dispatcher;
 }
 
-ActionDispatcher::ActionDispatcher(const EngineState& engine, const WindowTracker& tracker,
-                                   WorkerQueue<SequencerCommand> sequencer,
+ActionDispatcher::ActionDispatcher(const WindowTracker& tracker, WorkerQueue<SequencerCommand> sequencer,
                                    WorkerQueue<InstantMessage> instant)
-    : engine_(engine), tracker_(tracker), sequencer_(std::move(sequencer)), instant_(std::move(instant)) {}
+    : tracker_(tracker), sequencer_(std::move(sequencer)), instant_(std::move(instant)) {}
 
 ActionDispatcher::~ActionDispatcher() {
     stop();
@@ -117,8 +116,7 @@ void ActionDispatcher::trigger_composite(std::uint32_t id, const FocusToken& tok
 }
 
 void ActionDispatcher::request_resync(const std::optional<FocusToken>& token) {
-    // The simple combo has no session to restart, so a resync must leave it playing.
-    shared_.store_resync_request(token, engine_.rotation_active());
+    shared_.store_resync_request(token);
     send_sequencer(sequencer_command::ConfigChanged{});
 }
 

@@ -42,7 +42,8 @@ public:
     // For a shortcut, with the token that the coordinator has checked.
     void dispatch_hotkey(HotkeySlot slot, const FocusToken& token);
     void trigger_composite(std::uint32_t id, const FocusToken& token);
-    // Starts the rotation afresh. Without a token nothing is pressed for it.
+    // Starts the rotation afresh, and stops whatever the sequencer plays, a simple combo too. Without a
+    // token nothing is pressed for it.
     void request_resync(const std::optional<FocusToken>& token);
 
     // For the controller: meant for the game window of this moment, and dropped when there is none.
@@ -69,14 +70,13 @@ public:
     DroppedCommands take_dropped();
 
 private:
-    ActionDispatcher(const EngineState& engine, const WindowTracker& tracker,
-                     WorkerQueue<SequencerCommand> sequencer, WorkerQueue<InstantMessage> instant);
+    ActionDispatcher(const WindowTracker& tracker, WorkerQueue<SequencerCommand> sequencer,
+                     WorkerQueue<InstantMessage> instant);
 
     void send_current(InstantCommand command);
     DeliveryGuard sequencer_guard(const FocusToken& token) const;
     DeliveryGuard instant_guard(const FocusToken& token) const;
 
-    const EngineState& engine_;
     const WindowTracker& tracker_;
     SequencerShared shared_;
     WorkerQueue<SequencerCommand> sequencer_;

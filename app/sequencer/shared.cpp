@@ -29,9 +29,9 @@ std::optional<TransientStatus> SequencerShared::transient_status() const {
     return TransientStatus{status_code_, from_ms(status_expires_ms_ - now)};
 }
 
-void SequencerShared::store_resync_request(const std::optional<FocusToken>& token, bool cancel_running) {
+void SequencerShared::store_resync_request(const std::optional<FocusToken>& token) {
     const std::scoped_lock lock(mutex_);
-    if (cancel_running) ++sequencer_generation;
+    ++sequencer_generation;
     resync_request_ = ResyncRequest{};
     if (token) resync_request_->guard = DeliveryGuard::from(*token, sequencer_generation);
 }

@@ -34,9 +34,9 @@ public:
     // None once it has expired.
     std::optional<TransientStatus> transient_status() const;
 
-    // Replaces any request not yet taken. With `cancel_running`, whoever sees the sequencer's work
-    // cancelled also sees the request, and so knows that the rotation was not interrupted.
-    void store_resync_request(const std::optional<FocusToken>& token, bool cancel_running);
+    // Replaces any request not yet taken, and cancels the sequencer's work, a simple combo too. Whoever
+    // sees that work cancelled also sees the request, and so knows that the rotation was not interrupted.
+    void store_resync_request(const std::optional<FocusToken>& token);
     std::optional<ResyncRequest> take_resync_request();
     bool resync_pending() const;
 

@@ -7,7 +7,7 @@ import { keyMenuCommand } from "./support/practice_window.ts";
 import { openSettings } from "./support/settings.ts";
 import { trigger } from "./support/shortcut.ts";
 import { Stage } from "./support/stage.ts";
-import { until } from "./support/wait.ts";
+import { sleep, until } from "./support/wait.ts";
 
 const stage = new Stage();
 
@@ -86,6 +86,32 @@ test("a saved shortcut and key apply at once", async () => {
   await expect.poll(() => game.saw()).toBe("Q, Ctrl, M, E");
   await stage.desktop.press("F1");
   await expect.poll(() => game.saw()).toBe("Q, Ctrl, M, E, F1");
+});
+
+// F1 plays Q, W and E a second apart, and R, T half a second after E; F5 asks for a resync.
+const slowCombo = `${comboConfig({ reviveAfterMs: 500 }).replace(
+  'primary_action = "F1"',
+  'primary_action = "F1"\nresync = "F5"',
+)}
+[fine_tuning]
+step_gap_ms = 1000
+`;
+
+test("the resync shortcut stops the combo and its post-combo", async () => {
+  const game = await stage.openWindow();
+  const program = await stage.start({ config: slowCombo });
+  await game.focusAfterStart();
+
+  await trigger(stage.desktop, program, game);
+  await expect.poll(() => game.saw()).toBe("Q");
+  await stage.desktop.press("F5");
+  // Past the time at which W, E and R would have gone out.
+  await sleep(2800);
+  expect(game.saw()).toBe("Q");
+  expect(program.records("HOTKEY_TRIGGER")).toHaveLength(2);
+  expect(program.records("combo_interrupted")).toHaveLength(1);
+  await expect.poll(() => game.held()).toEqual([]);
+  expect(await program.quit()).toBe(0);
 });
 
 // One key sixteen times, each held until the next: for eight seconds it is down at any moment.

@@ -117,10 +117,7 @@ struct CalibrationOverlay::Window {};
 Win32Result<std::unique_ptr<CalibrationOverlay>> CalibrationOverlay::open(CalibrationKind kind,
                                                                           ClientRect client,
                                                                           Sender<FilmOutcome> results) {
-    if (is_refused(test::Overlay::Film)) {
-        results.send(film_outcome::Cancelled{to_string(refusal())});
-        return std::unexpected(refusal());
-    }
+    if (is_refused(test::Overlay::Film)) return std::unexpected(refusal());
     std::unique_ptr<CalibrationOverlay> handle(new CalibrationOverlay);
     const std::scoped_lock lock(mutex);
     film = {handle.get(), {kind, client}, FilmState(kind, {client.width, client.height}), std::move(results)};

@@ -37,7 +37,7 @@ bool cancel_film(FilmCancel how);
 enum class Overlay : std::uint8_t { Hud, Indicator, Film };
 
 // While this lives, the overlay's window cannot be created: its spawn fails with an `Api` error whose
-// message is "sem janela". A film also sends that error as its outcome, like the real one.
+// message is "sem janela". A refused film sends no outcome, like the real one.
 class RefusedOverlay {
 public:
     explicit RefusedOverlay(Overlay overlay);

@@ -13,8 +13,8 @@ namespace trevale {
 // "trevale-calibration-overlay". It closes by itself once it has an outcome.
 class CalibrationOverlay {
 public:
-    // Lays the film over `client` and gives it the keyboard. It sends exactly one outcome on `results`,
-    // even when its window could not be created.
+    // Lays the film over `client` and gives it the keyboard. Once open, it sends exactly one outcome on
+    // `results`; a film that fails to open sends none.
     static Win32Result<std::unique_ptr<CalibrationOverlay>> spawn(CalibrationKind kind, ClientRect client,
                                                                   Sender<FilmOutcome> results);
 

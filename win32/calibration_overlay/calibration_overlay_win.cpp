@@ -137,11 +137,12 @@ void film_thread_main(CalibrationKind kind, ClientRect client, const Sender<Film
         handshake.send(std::unexpected(instance.error()));
         return;
     }
+    // A film that never opened has only its error, which the starter reports: an outcome would tell the
+    // player a second time.
     if (const auto outcome = run_film(*instance, kind, client, handshake)) {
         results.send(*outcome);
         logger.debug("película de calibração encerrada");
     } else {
-        results.send(film_outcome::Cancelled{to_string(outcome.error())});
         handshake.send(std::unexpected(outcome.error()));
     }
 }

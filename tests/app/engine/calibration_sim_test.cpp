@@ -80,11 +80,13 @@ TEST_F(Calibrating, EveryFailureIsToldAndLeavesTheShortcutsWorking) {
     play("close game @0", 0ms);
     EXPECT_TRUE(start(CalibrationKind::ScreenAndTile).starts_with("Janela-alvo do jogo não encontrada."));
     perform("open game");
+    shell.heard();
     {
         const RefusedOverlay refused(Overlay::Film);
         EXPECT_TRUE(
             start(CalibrationKind::ScreenAndTile).starts_with("Falha ao abrir película de calibração: "));
     }
+    EXPECT_EQ(shell.heard(), "restore settings");  // the film that never opened has nothing to report
 
     std::filesystem::create_directories(paths.config_path / "in the way");
     const auto unsaved = mark(CalibrationKind::GuildDailyRenew, {10, 20});

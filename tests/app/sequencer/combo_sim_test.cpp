@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <string_view>
+
 #include "tests/support/engine_fixture.hpp"
 
 namespace trevale::test {
@@ -82,12 +85,38 @@ TEST_F(SimpleCombo, StopsWithItsWindowAndNeverReachesTheNextOne) {
     EXPECT_EQ(game.saw(), "Q @0, W @50, E @100");
 }
 
-TEST_F(SimpleCombo, IsLeftAloneByAResync) {
+TEST_F(SimpleCombo, StopsWithItsPostComboAtAResync) {
     add_post_combo();
-    play("F1 @0, F5 @30", 60ms);
-    engine().dispatcher().request_resync(std::nullopt);
-    play("F5 @1000");
-    EXPECT_EQ(game.saw(), "Q @0, W @50, E @100, R @3100, T @3150");
+    config.fine_tuning.step_gap_ms = 80;
+    const struct {
+        std::string_view by;
+        std::uint64_t at_ms;
+        std::string_view saw;
+    } cases[] = {
+        {"shortcut", 100, "Q @0, W @80"},
+        {"command", 100, "Q @0, W @80"},
+        {"shortcut", 1000, "Q @0, W @80, E @160"},  // the post-combo gives up when it falls due
+    };
+    for (const auto& [by, at_ms, saw] : cases) {
+        restart_transcript();
+        play("F1 @0", from_ms(at_ms));
+        if (by == "shortcut") {
+            perform("F5");
+        } else {
+            engine().dispatcher().request_resync(std::nullopt);
+        }
+        run_until(3300ms);
+        EXPECT_EQ(game.saw(), saw) << by << " @" << at_ms;
+        EXPECT_EQ(notice(), "Combo interrompido: alvo mudou") << by << " @" << at_ms;
+        EXPECT_EQ(hud().badge, "PRONTO") << by << " @" << at_ms;
+        EXPECT_FALSE(engine().dispatcher().is_busy()) << by << " @" << at_ms;
+        run_until(9s);  // past the notice
+    }
+    EXPECT_EQ(log.lines("combo_interrupted").size(), 3U);
+
+    restart_transcript();
+    play("F1 @0");
+    EXPECT_EQ(game.saw(), "Q @0, W @80, E @160, R @3160, T @3240");
 }
 
 TEST_F(SimpleCombo, WaitsBrieflyForAModifierThatItsKeyDoesNotUse) {
