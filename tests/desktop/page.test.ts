@@ -100,7 +100,18 @@ test("the draft outlasts a refused save, a reload and a change by the host", asy
   await secondName.press("Shift+ArrowRight");
   await settings.page.keyboard.insertText("ab");
   expect([await secondName.inputValue(), await caret()]).toEqual([`🔥a${"🔥".repeat(22)}`, 3]);
-  expect((await settings.save()).rotations.rarities[1]!.name).toBe(`🔥a${"🔥".repeat(22)}`);
+  // A composition runs whole, and keeps what fits of it once it ends.
+  const ime = await settings.page.context().newCDPSession(settings.page);
+  await secondName.press("Backspace");
+  for (const text of ["に", "にほ", "にほん"])
+    await ime.send("Input.imeSetComposition", {
+      text,
+      selectionStart: text.length,
+      selectionEnd: text.length,
+    });
+  await ime.send("Input.insertText", { text: "にほん" });
+  expect([await secondName.inputValue(), await caret()]).toEqual([`🔥に${"🔥".repeat(22)}`, 3]);
+  expect((await settings.save()).rotations.rarities[1]!.name).toBe(`🔥に${"🔥".repeat(22)}`);
 });
 
 test("export, factory defaults and import pass through the draft, here after an unreadable file", async () => {

@@ -2,7 +2,7 @@ import { expect, test } from "vitest";
 import { chordFromKeyEvent } from "./chord";
 import { integerInRange, settledInteger } from "./number_text";
 import { popoverPosition } from "./popover_position";
-import { firstCharacters, fittingInsertion } from "./text_field";
+import { firstCharacters, fittingInsertion, withinLength } from "./text_field";
 
 test.each([
   ["KeyA", "A"],
@@ -61,4 +61,13 @@ test.each([
   ["emoji into a short name", "T1", 2, 2, "🔥".repeat(30), "🔥".repeat(22)],
 ])("of %s, what fits in 24 characters is kept", (_, text, start, end, inserted, fitting) => {
   expect(fittingInsertion(text, start, end, inserted, 24)).toBe(fitting);
+});
+
+test.each([
+  ["a composition in the middle gives up its end", "T🔥にほんR", 6, 4, "T🔥にR", 4],
+  ["a text at the end loses its last characters", "TierXYZ", 7, 4, "Tier", 4],
+  ["a text that fits stays as it is", "🔥🔥", 2, 2, "🔥🔥", 2],
+  ["with the caret at the start, the end goes", "abcdef", 0, 4, "abcd", 0],
+])("%s", (_, text, caret, maxLength, fitted, fittedCaret) => {
+  expect(withinLength(text, caret, maxLength)).toEqual({ text: fitted, caret: fittedCaret });
 });

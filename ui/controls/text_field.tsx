@@ -28,6 +28,20 @@ export function fittingInsertion(
   return firstCharacters(inserted, Math.max(0, maxLength - kept));
 }
 
+/** `text` within `maxLength`, its excess taken from what stands just before `caret` (code units), and where the caret then stands. */
+export function withinLength(
+  text: string,
+  caret: number,
+  maxLength: number,
+): { text: string; caret: number } {
+  const before = [...text.slice(0, caret)];
+  const after = text.slice(caret);
+  const excess = before.length + [...after].length - maxLength;
+  if (excess <= 0) return { text, caret };
+  const kept = before.slice(0, Math.max(0, before.length - excess)).join("");
+  return { text: firstCharacters(kept + after, maxLength), caret: kept.length };
+}
+
 export function TextField({ ariaLabel, className = "", maxLength, onChange, ...input }: TextFieldProps) {
   // A full field refuses the keystroke, and so keeps its text and its caret; a paste brings what fits.
   const insert = (event: InputEvent, field: HTMLInputElement) => {
@@ -43,13 +57,18 @@ export function TextField({ ariaLabel, className = "", maxLength, onChange, ...i
     field.setRangeText(fitting, start, end, "end");
     onChange(field.value);
   };
-  const edit = (field: HTMLInputElement) => {
-    // What came past the check above, as a composed text, is cut at the end.
-    // The field is set back by hand: a cut text may equal the value already shown, which then redraws nothing.
-    if (maxLength !== undefined) {
-      const cut = firstCharacters(field.value, maxLength);
-      if (cut !== field.value) field.value = cut;
-    }
+  // What came past the check above, as a composed text, loses what does not fit of it: that is what stands before the caret.
+  // The field is set back by hand: a cut text may equal the value already shown, which then redraws nothing.
+  const fit = (field: HTMLInputElement) => {
+    if (maxLength === undefined) return;
+    const fitted = withinLength(field.value, field.selectionEnd ?? field.value.length, maxLength);
+    if (fitted.text === field.value) return;
+    field.value = fitted.text;
+    field.setSelectionRange(fitted.caret, fitted.caret);
+  };
+  // A text being composed is left whole, since setting the field ends the composition; it is fitted when it ends.
+  const edit = (field: HTMLInputElement, composing: boolean) => {
+    if (!composing) fit(field);
     onChange(field.value);
   };
   return (
@@ -60,7 +79,8 @@ export function TextField({ ariaLabel, className = "", maxLength, onChange, ...i
       spellcheck={false}
       className={`field ${className}`}
       onBeforeInput={(event) => insert(event, event.currentTarget)}
-      onInput={(event) => edit(event.currentTarget)}
+      onInput={(event) => edit(event.currentTarget, event.isComposing)}
+      onCompositionEnd={(event) => edit(event.currentTarget, false)}
       {...input}
     />
   );
