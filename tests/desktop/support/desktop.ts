@@ -57,8 +57,16 @@ export class Desktop {
 
   /** Runs a Linux command on this desktop and gives its output. */
   async run(command: string, ...args: (string | number)[]): Promise<string> {
-    const { stdout } = await promisify(execFile)(command, args.map(String), { env: this.env });
-    return stdout.trim();
+    try {
+      const { stdout } = await promisify(execFile)(command, args.map(String), { env: this.env });
+      return stdout.trim();
+    } catch (error) {
+      // The message holds the command and what it printed; how it ended is a field of its own.
+      const { code, signal } = error as { code?: number | string; signal?: string };
+      throw new Error(`${(error as Error).message.trimEnd()}\n(exit code ${code}, signal ${signal})`, {
+        cause: error,
+      });
+    }
   }
 
   /** Starts a Windows program. */
