@@ -50,7 +50,11 @@ Win32Result<std::unique_ptr<EngineHandle>> EngineHandle::start(AppPaths paths, c
         new EngineHandle(std::move(paths), startup, std::move(shell), connect_to(inbox)));
 
     auto started = engine->start_services(startup.config);
-    if (started) started = engine->start_loops(startup.copy_aside_first, std::move(inbox));
+    if (started) {
+        started = engine->start_loops(
+            ConfigFile(engine->paths_.config_path, startup.copy_aside_first, startup.copied_text),
+            std::move(inbox));
+    }
     if (!started) return std::unexpected(started.error());
 
     logger.info("motor Trevale Macro iniciado", {{"config", engine->paths_.config_path}});
@@ -84,9 +88,8 @@ Win32Result<> EngineHandle::start_services(const Config& config) {
                 ActionDispatcher::spawn(state_, *tracker_, *key_sender_, senders_.indicator_moves));
 }
 
-Win32Result<> EngineHandle::start_loops(bool copy_aside_first, CoordinatorChannels<Receiver> inbox) {
-    store_ = std::make_unique<RuntimeConfigStore>(ConfigFile(paths_.config_path, copy_aside_first), state_,
-                                                  *tracker_, *hooks_, *dispatcher_);
+Win32Result<> EngineHandle::start_loops(ConfigFile file, CoordinatorChannels<Receiver> inbox) {
+    store_ = std::make_unique<RuntimeConfigStore>(std::move(file), state_, *tracker_, *hooks_, *dispatcher_);
     calibration_ = std::make_unique<Calibration>(
         Calibration::Context{state_, shell_, *tracker_, *hooks_, *dispatcher_, senders_.calibration_results});
 

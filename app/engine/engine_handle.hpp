@@ -52,7 +52,7 @@ private:
                  CoordinatorChannels<Sender> senders);
 
     Win32Result<> start_services(const Config& config);
-    Win32Result<> start_loops(bool copy_aside_first, CoordinatorChannels<Receiver> inbox);
+    Win32Result<> start_loops(ConfigFile file, CoordinatorChannels<Receiver> inbox);
     SaveResult end_startup_warning(SaveResult saved);
 
     // Each member may refer to those above it.

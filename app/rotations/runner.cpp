@@ -51,15 +51,20 @@ void RotationRunner::tick() {
     update_visuals();
 }
 
-// Only a phase still running shortens the wait. A request armed during the action just played may already be
-// due: it goes out on the next pass, which the next command or the refresh starts.
-Duration RotationRunner::receive_timeout() const {
-    if (!session_ || !session_->engine.armed()) return refresh_interval;
+// Only a phase still running shortens the wait, and a time that is not a number runs nothing. A request armed
+// during the action just played may already be due: it goes out on the next pass, which the next command or
+// the refresh starts.
+Duration armed_receive_timeout(double remaining_ms) {
     using FractionalMs = std::chrono::duration<double, std::milli>;
-    const FractionalMs remaining(session_->engine.phase_remaining_ms(context_.shared.now_ms()));
-    if (remaining <= FractionalMs::zero()) return refresh_interval;
+    const FractionalMs remaining(remaining_ms);
+    if (!(remaining > FractionalMs::zero())) return refresh_interval;
     return std::chrono::ceil<Duration>(
         std::clamp<FractionalMs>(remaining, shortest_timeout, refresh_interval));
+}
+
+Duration RotationRunner::receive_timeout() const {
+    if (!session_ || !session_->engine.armed()) return refresh_interval;
+    return armed_receive_timeout(session_->engine.phase_remaining_ms(context_.shared.now_ms()));
 }
 
 void RotationRunner::manual_request(const DeliveryGuard& guard) {

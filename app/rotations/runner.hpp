@@ -11,6 +11,10 @@
 
 namespace trevale {
 
+// How long the sequencer may wait for a command while a request is armed, with the phase's remaining time in
+// milliseconds.
+Duration armed_receive_timeout(double remaining_ms);
+
 // Plays the two team rotations on the action sequencer's thread: it asks the timing engine when an action is
 // due, sends its keys, and stops when the game can no longer be in the state that the engine believes.
 class RotationRunner {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "core/store/config_store.hpp"
@@ -10,9 +12,11 @@ namespace trevale {
 class ConfigFile {
 public:
     // `copy_aside_first`: the file could be neither loaded nor copied at start-up, so it is the only copy of
-    // settings that the running program does not have.
-    explicit ConfigFile(Path path, bool copy_aside_first = false)
-        : path_(std::move(path)), copy_aside_first_(copy_aside_first) {}
+    // settings that the running program does not have. `copied_text`: what the copy made at start-up holds,
+    // which no save need copy again.
+    explicit ConfigFile(Path path, bool copy_aside_first = false,
+                        std::optional<std::string> copied_text = std::nullopt)
+        : path_(std::move(path)), copy_aside_first_(copy_aside_first), copied_text_(std::move(copied_text)) {}
 
     const Path& path() const { return path_; }
 
@@ -22,6 +26,7 @@ public:
 private:
     Path path_;
     bool copy_aside_first_;
+    std::optional<std::string> copied_text_;
 };
 
 // False only when the file system says that there is no such file; an error is no proof of that.

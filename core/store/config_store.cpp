@@ -1,6 +1,7 @@
 #include "core/store/config_store.hpp"
 
 #include <atomic>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -57,9 +58,9 @@ StoreResult<> write_toml(const Path& path, const std::expected<std::string, std:
 // A file that defies the edit, not being TOML or not even text, would defy it at every save. Rather than
 // leave the player unable to save, it makes way for a fresh one, and its comments and unknown items live on
 // in a copy.
-StoreResult<> save_afresh_beside_a_copy(const Path& path, const Config& config) {
+StoreResult<> save_afresh_beside_a_copy(const Path& path, const Config& config, bool copy_first) {
     const auto fresh = to_toml_string(config);
-    if (fresh) {
+    if (fresh && copy_first) {
         const auto copy = set_aside_invalid_config_file(path, local_timestamp());
         if (!copy) return std::unexpected(copy.error());
     }
@@ -94,19 +95,21 @@ StoreResult<Config> load_config(const Path& path) {
     return std::move(loaded->config);
 }
 
-StoreResult<> save_config_file(const Path& path, const Config& config) {
+StoreResult<> save_config_file(const Path& path, const Config& config,
+                               std::optional<std::string_view> copied) {
     if (auto valid = check_rules(config); !valid) return valid;
-    const auto existing = read_text_file(path);
-    if (existing) {
-        const auto edited = carry_over_unknown_items(*existing, config);
-        return edited ? write_file_atomically(path, *edited) : save_afresh_beside_a_copy(path, config);
-    }
-    switch (existing.error().kind) {
-        case IoError::Kind::NotFound: return write_toml(path, to_toml_string(config));
-        case IoError::Kind::InvalidData: return save_afresh_beside_a_copy(path, config);
+    const auto existing = read_file(path);
+    if (!existing) {
+        if (existing.error().kind == IoError::Kind::NotFound) return write_toml(path, to_toml_string(config));
         // A file that is merely out of reach, under a passing lock say, still holds the player's own lines.
-        default: return io_failure(path, existing.error());
+        return io_failure(path, existing.error());
     }
+    if (is_valid_utf8(*existing)) {
+        if (const auto edited = carry_over_unknown_items(*existing, config)) {
+            return write_file_atomically(path, *edited);
+        }
+    }
+    return save_afresh_beside_a_copy(path, config, *existing != copied);
 }
 
 StoreResult<> export_config_to_file(const Path& path, const Config& config) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,8 +33,9 @@ StoreResult<Config> load_config(const Path& path);
 
 // Validates and writes, keeping the file's comments and whatever in it this version does not know. A file
 // that cannot be edited to hold the configuration, such as one that is not TOML or not UTF-8, is set aside
-// first. After a failure the file is as it was.
-StoreResult<> save_config_file(const Path& path, const Config& config);
+// first, unless it holds `copied`, the text of a copy made before. After a failure the file is as it was.
+StoreResult<> save_config_file(const Path& path, const Config& config,
+                               std::optional<std::string_view> copied = std::nullopt);
 
 // The same, but an existing file is replaced whole.
 StoreResult<> export_config_to_file(const Path& path, const Config& config);

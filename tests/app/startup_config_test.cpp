@@ -1,7 +1,12 @@
 #include "app/startup_config.hpp"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "core/store/config_file.hpp"
 #include "core/store/config_store.hpp"
 #include "tests/support/portable/log_capture.hpp"
 #include "tests/support/portable/scratch_folder.hpp"
@@ -92,6 +97,33 @@ TEST_F(StartupConfiguration, CopiesABadFileAsideAndStartsOnTheDefaults) {
               "Falha ao carregar trevale.toml (missing field `y`). Uma cópia foi guardada como '" +
                   path_text(copy.filename()) + "'. O app está usando os padrões até você salvar.");
     EXPECT_TRUE(log.has("CONFIG_INVALID"));
+}
+
+// The copy that the start made already holds the text, which a later text must not go without.
+TEST_F(StartupConfiguration, AFileCopiedAsideAtTheStartIsNotCopiedAgainByTheFirstSave) {
+    const auto copies = [this] {
+        std::vector<std::string> texts;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            if (entry.path() != paths.config_path) texts.push_back(read_file(entry.path()).value());
+        }
+        std::ranges::sort(texts);
+        return texts;
+    };
+    for (const std::string bad : {"[general", "# \xFF\n"}) {
+        put("trevale.toml", bad);
+        const auto startup = load_startup_config(paths);
+        ConfigFile file(paths.config_path, startup.copy_aside_first, startup.copied_text);
+        ASSERT_TRUE(file.save(startup.config));
+        EXPECT_EQ(copies(), std::vector{bad});
+
+        put("trevale.toml", "[outro");
+        ASSERT_TRUE(file.save(startup.config));
+        std::vector<std::string> both{bad, "[outro"};
+        std::ranges::sort(both);
+        EXPECT_EQ(copies(), both);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directory(folder.path());
+    }
 }
 
 TEST_F(StartupConfiguration, WarnsOfANewerVersionsFileAndOfAFileThatCannotBeCreated) {

@@ -1,4 +1,8 @@
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/startup_config.hpp"
 
 #include "core/store/config_store.hpp"
 #include "tests/support/engine_fixture.hpp"
@@ -91,6 +95,20 @@ TEST_F(RuntimeConfig, AFailedSaveChangesNothingAndOnlyAGoodOneEndsTheStartupWarn
     std::filesystem::remove_all(paths.config_path);
     EXPECT_EQ(save([](Config&) {}).value().revision, 1U);
     EXPECT_FALSE(hud().notice);
+}
+
+// The start made a copy of the broken file and said so; the first save has nothing more to keep.
+TEST_F(RuntimeConfig, AFileCopiedAsideAtTheStartIsNotCopiedAgainWhenSaved) {
+    ASSERT_TRUE(write_file(paths.config_path, "[general"));
+    const auto running = EngineHandle::start(paths, load_startup_config(paths), shell.callbacks()).value();
+    ASSERT_TRUE(running->save_and_apply_config(Config{}, std::nullopt));
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.is_regular_file() && entry.path() != paths.config_path) {
+            copies.push_back(read_file(entry.path()).value());
+        }
+    }
+    EXPECT_EQ(copies, std::vector<std::string>{"[general"});
 }
 
 }  // namespace

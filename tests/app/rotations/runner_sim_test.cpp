@@ -1,3 +1,8 @@
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "app/rotations/runner.hpp"
 #include "tests/app/rotations/rotation_fixture.hpp"
 #include "tests/support/allocation_count.hpp"
 
@@ -42,6 +47,22 @@ TEST_F(Rotation, WithoutTheTimerARequestDuringAnActionFollowsItAtTheNextRefresh)
     EXPECT_EQ(game.saw(), std::string(first_combo) + ", 3 @7600, E @8225");
     EXPECT_EQ(hud().badge, "MANUAL");
     EXPECT_FALSE(test::indicator_state().value().visible);
+}
+
+// A phase still running shortens the wait for commands, down to a fifth of a millisecond; nothing else does.
+TEST(ArmedReceiveTimeout, IsTheRefreshUnlessTheTimeLeftIsShorter) {
+    const std::vector<std::pair<double, Duration>> cases{
+        {12.3, 12300us},
+        {0.05, 200us},
+        {60'000, 25ms},
+        {std::numeric_limits<double>::infinity(), 25ms},
+        {0, 25ms},
+        {-3, 25ms},
+        {std::numeric_limits<double>::quiet_NaN(), 25ms},
+    };
+    for (const auto& [remaining_ms, timeout] : cases) {
+        EXPECT_EQ(armed_receive_timeout(remaining_ms), timeout) << remaining_ms;
+    }
 }
 
 TEST_F(Rotation, OnlyAWaitOfMoreThan100MsHearsARequest) {

@@ -219,17 +219,20 @@ TEST_F(ConfigStore, ACopyThatIsOwedIsMadeOnceAndOnlyOfAFileThatExists) {
     EXPECT_TRUE(ConfigFile(path, true).save({}));
     EXPECT_EQ(file_count(), 1);
 
-    // TOML that breaks a rule: the save itself would edit it and make no copy.
-    const std::string text = "general.deadzone_move = 5\n";
-    put(text);
-    ConfigFile file(path, true);
-    ASSERT_TRUE(file.save({}));
-    ASSERT_TRUE(file.save({}));
-    EXPECT_EQ(load_config(path).value(), Config{});
-    ASSERT_EQ(file_count(), 2);
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        if (entry.path() != path) {
-            EXPECT_EQ(read_file(entry.path()).value(), text);
+    // TOML that breaks a rule, which the save would edit, and a text that it would copy aside itself.
+    for (const std::string text : {"general.deadzone_move = 5\n", "[quebrado"}) {
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directory(folder.path());
+        put(text);
+        ConfigFile file(path, true);
+        ASSERT_TRUE(file.save({}));
+        ASSERT_TRUE(file.save({}));
+        EXPECT_EQ(load_config(path).value(), Config{});
+        ASSERT_EQ(file_count(), 2) << text;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            if (entry.path() != path) {
+                EXPECT_EQ(read_file(entry.path()).value(), text);
+            }
         }
     }
 }
