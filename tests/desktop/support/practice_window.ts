@@ -18,12 +18,16 @@ export type Input = {
   y?: number;
 };
 
+/** A WinEvent that the window raised, with the foreground window when it did: handles as numbers. */
+export type Raised = { event: number; window: number; foreground: number; time: number };
+
 type Report =
   | ({ type: "key"; scan: number } & Omit<Input, "name">)
   | ({ type: "button"; button: string } & Omit<Input, "name">)
   | ({ type: "geometry" } & Rect)
   | { type: "cursor"; x: number; y: number }
   | { type: "focus"; active: boolean }
+  | ({ type: "raised" } & Raised)
   | { type: "ready" | "done" };
 
 export const gameTitle = "PokeAlliance";
@@ -35,6 +39,7 @@ function describe({ name, posted, x, y }: Input): string {
 /** A window that records what it is sent: the game, or under another title any other program. */
 export class PracticeWindow {
   inputs: Input[] = [];
+  raised: Raised[] = [];
   /** The client area on the screen. */
   client: Rect = { x: 0, y: 0, width: 0, height: 0 };
   /** Where it last saw the cursor, in the client area. */
@@ -130,6 +135,14 @@ export class PracticeWindow {
         return;
       case "focus":
         this.active = report.active;
+        return;
+      case "raised":
+        this.raised.push({
+          event: report.event,
+          window: report.window,
+          foreground: report.foreground,
+          time: report.time,
+        });
         return;
       case "ready":
         this.ready = true;
