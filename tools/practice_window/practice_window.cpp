@@ -212,7 +212,9 @@ int wmain(int argc, wchar_t** argv) {
     SetWindowsHookExW(WH_KEYBOARD, note_input, nullptr, GetCurrentThreadId());
     SetWindowsHookExW(WH_MOUSE, note_input, nullptr, GetCurrentThreadId());
     place(window, _wtoi(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]));
-    ShowWindow(window, SW_SHOW);
+    // Activated here, it would be the foreground before the window manager has stacked it, and Wine would
+    // later reorder its windows after the manager's stacking without a word. The manager activates it.
+    ShowWindow(window, SW_SHOWNA);
     raise_event(EVENT_OBJECT_SHOW, window);
     report("ready");
     Thread::spawn("commands", [window] { read_commands(window); }).value().detach();

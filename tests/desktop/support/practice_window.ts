@@ -59,8 +59,13 @@ export class PracticeWindow {
     );
   }
 
-  /** Opens the window and gives it the focus. */
-  static async open(desktop: Desktop, title = gameTitle, area: Partial<Rect> = {}): Promise<PracticeWindow> {
+  /** Opens the window and, unless told otherwise, gives it the focus. */
+  static async open(
+    desktop: Desktop,
+    title = gameTitle,
+    area: Partial<Rect> = {},
+    { focus = true } = {},
+  ): Promise<PracticeWindow> {
     const { x = 200, y = 150, width = 1024, height = 768 } = area;
     const window = new PracticeWindow(
       desktop,
@@ -68,7 +73,7 @@ export class PracticeWindow {
       title,
     );
     await until(`"${title}" to open`, () => window.ready);
-    await window.focus();
+    if (focus) await window.focus();
     return window;
   }
 

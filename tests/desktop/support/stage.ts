@@ -34,8 +34,12 @@ export class Stage {
     this.cleanUps.push(cleanUp);
   }
 
-  async openWindow(title?: string, area?: Partial<Rect>): Promise<PracticeWindow> {
-    const window = await PracticeWindow.open(this.desktop, title, area);
+  async openWindow(
+    title?: string,
+    area?: Partial<Rect>,
+    options?: { focus?: boolean },
+  ): Promise<PracticeWindow> {
+    const window = await PracticeWindow.open(this.desktop, title, area, options);
     this.windows.push(window);
     this.defer(() => window.close());
     return window;
