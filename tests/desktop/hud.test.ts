@@ -45,7 +45,16 @@ test("the display follows the game, hides with it and stays directly above it", 
   await game.move({ x: 420, y: 260 });
   await expect.poll(offset).toEqual([210, 30]);
 
-  const editor = await stage.openWindow("Editor", { x: 700, y: 200, width: 500, height: 400 });
+  // The game stays in front until the window manager, having stacked the new window, activates it.
+  const resume = await stage.desktop.pauseWindowManager();
+  let editor: PracticeWindow;
+  try {
+    editor = await stage.openWindow("Editor", { x: 700, y: 200, width: 500, height: 400 }, { focus: false });
+    await expect.poll(stacked).toEqual([hudTitle, "Editor", `${gameTitle}*`]);
+  } finally {
+    resume();
+  }
+  await editor.focus();
   await expect.poll(stacked).toEqual(["Editor*", hudTitle, gameTitle]);
   await game.focus();
   await expect.poll(stacked).toEqual([hudTitle, `${gameTitle}*`, "Editor"]);

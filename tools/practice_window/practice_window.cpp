@@ -4,11 +4,13 @@
 //
 // It prints every key and click as a line of JSON, with the time of the performance counter, and obeys
 // the lines of its standard input: "move X Y WIDTH HEIGHT", "minimize", "restore" and "sync". It closes
-// when that input ends. Wine raises hardly any WinEvents, so it raises those that Windows would.
+// when that input ends. Wine raises hardly any WinEvents, so it raises those that Windows would, and
+// prints each of them too.
 #include <windows.h>
 #include <windowsx.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -77,8 +79,15 @@ void report_geometry(HWND window) {
                                    client.right, client.bottom));
 }
 
+std::uint64_t handle_number(HWND window) {
+    return reinterpret_cast<std::uintptr_t>(window);
+}
+
+// Each event is recorded with the foreground window at that moment, which is what the program will read.
 void raise_event(DWORD event, HWND window) {
     NotifyWinEvent(event, window, OBJID_WINDOW, CHILDID_SELF);
+    report("raised", fmt::format(R"(,"event":{},"window":{},"foreground":{})", event, handle_number(window),
+                                 handle_number(GetForegroundWindow())));
 }
 
 void paint(HWND window) {
@@ -209,7 +218,9 @@ int wmain(int argc, wchar_t** argv) {
     SetWindowsHookExW(WH_KEYBOARD, note_input, nullptr, GetCurrentThreadId());
     SetWindowsHookExW(WH_MOUSE, note_input, nullptr, GetCurrentThreadId());
     place(window, _wtoi(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]));
-    ShowWindow(window, SW_SHOW);
+    // Activated here, it would be the foreground before the window manager has stacked it, and Wine would
+    // later reorder its windows after the manager's stacking without a word. The manager activates it.
+    ShowWindow(window, SW_SHOWNA);
     raise_event(EVENT_OBJECT_SHOW, window);
     report("ready");
     Thread::spawn("commands", [window] { read_commands(window); }).value().detach();

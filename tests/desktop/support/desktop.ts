@@ -94,6 +94,13 @@ export class Desktop {
     await this.xdotool("mousemove", x, y, "sleep", 0.05, "click", mouseButtons[button]);
   }
 
+  /** Stops the window manager until the returned function is called: new windows wait to be mapped. */
+  async pauseWindowManager(): Promise<() => void> {
+    const pid = Number(/= (\d+)/.exec(await this.run("xprop", "-root", "_OPENBOX_PID"))?.[1]);
+    process.kill(pid, "SIGSTOP");
+    return () => process.kill(pid, "SIGCONT");
+  }
+
   /** The X ids of the visible windows whose whole title matches the pattern. */
   async windows(title: string): Promise<string[]> {
     const found = await this.xdotool("search", "--onlyvisible", "--name", `^${title}$`).catch(() => "");

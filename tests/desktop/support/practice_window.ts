@@ -18,6 +18,9 @@ export type Input = {
   y?: number;
 };
 
+/** A WinEvent that the window raised, with the foreground window when it did: handles as numbers. */
+export type Raised = { event: number; window: number; foreground: number; time: number };
+
 type Report =
   | ({ type: "key"; scan: number } & Omit<Input, "name">)
   | ({ type: "button"; button: string } & Omit<Input, "name">)
@@ -25,6 +28,7 @@ type Report =
   | { type: "cursor"; x: number; y: number }
   | { type: "focus"; active: boolean }
   | { type: "syscommand"; command: number }
+  | ({ type: "raised" } & Raised)
   | { type: "ready" | "done" };
 
 export const gameTitle = "PokeAlliance";
@@ -35,6 +39,8 @@ export const keyMenuCommand = 0xf100;
 export type WindowOptions = {
   /** Leaves its keys to the system's default handling, which turns a lone Alt into `keyMenuCommand`. */
   defaultKeys?: boolean;
+  /** False: opened without being activated, as a window that the window manager will activate. */
+  focus?: boolean;
 };
 
 function describe({ name, posted, x, y }: Input): string {
@@ -44,6 +50,7 @@ function describe({ name, posted, x, y }: Input): string {
 /** A window that records what it is sent: the game, or under another title any other program. */
 export class PracticeWindow {
   inputs: Input[] = [];
+  raised: Raised[] = [];
   /** The client area on the screen. */
   client: Rect = { x: 0, y: 0, width: 0, height: 0 };
   /** Where it last saw the cursor, in the client area. */
@@ -65,18 +72,18 @@ export class PracticeWindow {
     );
   }
 
-  /** Opens the window and gives it the focus. */
+  /** Opens the window and, unless told otherwise, gives it the focus. */
   static async open(
     desktop: Desktop,
     title = gameTitle,
     area: Partial<Rect> = {},
-    { defaultKeys = false }: WindowOptions = {},
+    { defaultKeys = false, focus = true }: WindowOptions = {},
   ): Promise<PracticeWindow> {
     const { x = 200, y = 150, width = 1024, height = 768 } = area;
     const args = [title, x, y, width, height, ...(defaultKeys ? ["--default-keys"] : [])];
     const window = new PracticeWindow(desktop, desktop.wine(built("practice_window.exe"), args), title);
     await until(`"${title}" to open`, () => window.ready);
-    await window.focus();
+    if (focus) await window.focus();
     return window;
   }
 
@@ -147,6 +154,14 @@ export class PracticeWindow {
         return;
       case "syscommand":
         this.syscommands.push(report.command);
+        return;
+      case "raised":
+        this.raised.push({
+          event: report.event,
+          window: report.window,
+          foreground: report.foreground,
+          time: report.time,
+        });
         return;
       case "ready":
         this.ready = true;

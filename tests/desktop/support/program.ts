@@ -80,6 +80,12 @@ export class Program {
     return this;
   }
 
+  /** "running", or how it ended: a silent exit with 0 at the start is a second instance. */
+  get status(): string {
+    const { exitCode, signalCode } = this.child;
+    return exitCode !== null ? `exit code ${exitCode}` : (signalCode ?? "running");
+  }
+
   get running(): boolean {
     return this.child.exitCode === null && this.child.signalCode === null;
   }

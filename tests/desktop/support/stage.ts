@@ -10,6 +10,7 @@ export class Stage {
   private cleanUps: (() => Promise<unknown>)[] = [];
   /** Those of the running test, whose output a failure shows. */
   private programs: Program[] = [];
+  private windows: PracticeWindow[] = [];
 
   constructor() {
     beforeAll(async () => {
@@ -18,9 +19,12 @@ export class Stage {
     afterEach(async ({ task }) => {
       if (task.result?.state === "fail") {
         for (const program of this.programs)
-          console.log(`trevale.exe said:\n${program.output.slice(-20_000)}`);
+          console.log(`trevale.exe (${program.status}) said:\n${program.output.slice(-20_000)}`);
+        for (const window of this.windows)
+          console.log(`"${window.title}" raised:\n${window.raised.map((r) => JSON.stringify(r)).join("\n")}`);
       }
       this.programs = [];
+      this.windows = [];
       for (const cleanUp of this.cleanUps.splice(0).reverse()) await cleanUp();
     });
     afterAll(() => this.desktop?.stop());
@@ -32,6 +36,7 @@ export class Stage {
 
   async openWindow(title?: string, area?: Partial<Rect>, options?: WindowOptions): Promise<PracticeWindow> {
     const window = await PracticeWindow.open(this.desktop, title, area, options);
+    this.windows.push(window);
     this.defer(() => window.close());
     return window;
   }
