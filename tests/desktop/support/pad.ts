@@ -1,4 +1,4 @@
-import { closeSync, copyFileSync, openSync, readFileSync, writeFileSync, writeSync } from "node:fs";
+import { closeSync, copyFileSync, openSync, readFileSync, rmSync, writeFileSync, writeSync } from "node:fs";
 import { join } from "node:path";
 
 import { built, type Desktop } from "./desktop.ts";
@@ -42,7 +42,10 @@ export class Pad {
 
   constructor(desktop: Desktop) {
     const drive = join(desktop.env.WINEPREFIX!, "drive_c");
-    copyFileSync(built("pad_library/xinput1_4.dll"), join(drive, "windows/system32/xinput1_4.dll"));
+    // The prefix shares its system folder's files with every other desktop: this one is replaced, not written over.
+    const library = join(drive, "windows/system32/xinput1_4.dll");
+    rmSync(library, { force: true });
+    copyFileSync(built("pad_library/xinput1_4.dll"), library);
     this.path = join(drive, "pad.bin");
     writeFileSync(this.path, Buffer.alloc(pollTimesAt + 4 * pollTimeCount));
     this.set({});
