@@ -53,6 +53,8 @@ steps = [
 `;
 
 async function startPlaying() {
+  // Where the last test clicked, or in the middle of the screen, the pointer would lie over the game.
+  await stage.desktop.parkMouse();
   const pad = new Pad(stage.desktop);
   const program = await stage.start({ config });
   // Second, because under Wine the tray icon opens a window that takes the focus.
@@ -136,6 +138,20 @@ test("buttons play a composite, the aim, the guild daily and the lure", async ()
   await sees("D, left 620,400");
   await pad.push("LB");
   await sees("Q");
+});
+
+test("the cursor stays where the program put it while windows come and go over the game", async () => {
+  const { pad, game } = await startPlaying();
+  await pad.hold({ buttons: ["A"] });
+  await pad.hold({ buttons: ["A"], rx: 32767, ry: 32767 });
+  await expect.poll(() => game.cursor).toEqual({ x: 560, y: 340 });
+
+  // Nothing moves the mouse meanwhile: a cursor that jumped could take a click of the program's elsewhere.
+  const other = await stage.openWindow("Notas", { x: 0, y: 0, width: 1800, height: 1000 });
+  await other.close();
+  await game.focus();
+  await game.command("sync");
+  expect(game.cursor).toEqual({ x: 560, y: 340 });
 });
 
 test("nothing is clicked while the game is behind or has another size", async () => {

@@ -90,6 +90,15 @@ export class Desktop {
     await this.xdotool("mousemove", x, y);
   }
 
+  /**
+   * Leaves the X pointer in the screen's last corner, where no window lies. Wine does not take the X
+   * pointer along when a program moves the cursor, and when a window appears or goes away over the
+   * pointer it reports the pointer's place as a move of the mouse: the cursor would jump there.
+   */
+  async parkMouse(): Promise<void> {
+    await this.xdotool("mousemove", 1919, 1079);
+  }
+
   async click(x: number, y: number, button: MouseButton = "left"): Promise<void> {
     await this.xdotool("mousemove", x, y, "sleep", 0.05, "click", mouseButtons[button]);
   }
