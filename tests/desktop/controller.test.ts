@@ -53,8 +53,6 @@ steps = [
 `;
 
 async function startPlaying() {
-  // Where the last test clicked, or in the middle of the screen, the pointer would lie over the game.
-  await stage.desktop.parkMouse();
   const pad = new Pad(stage.desktop);
   const program = await stage.start({ config });
   // Second, because under Wine the tray icon opens a window that takes the focus.

@@ -138,6 +138,9 @@ void on_placed(HWND window) {
 
 // The foreground window is briefly null in a switch, so losing the focus is announced twice.
 void on_activation(HWND window, bool active) {
+    // Windows puts the window that it activates on top. Wine does so only when it next hears of the
+    // stacking from the window manager, which it may never do before the program reads the order.
+    if (active) SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     PostMessageW(window, announce_foreground, active, 0);
     if (!active) {
         SetTimer(window, 2, 100, [](HWND owner, UINT, UINT_PTR id, DWORD) {

@@ -1,4 +1,4 @@
-import { afterAll, afterEach, beforeAll } from "vitest";
+import { afterAll, afterEach, beforeAll, beforeEach } from "vitest";
 
 import { Desktop, type Rect } from "./desktop.ts";
 import { PracticeWindow, type WindowOptions } from "./practice_window.ts";
@@ -16,6 +16,9 @@ export class Stage {
     beforeAll(async () => {
       this.desktop = await Desktop.start();
     });
+    // Where the last test clicked, or in the middle of the screen, the pointer would lie over the next one's
+    // windows.
+    beforeEach(() => this.desktop.parkMouse());
     afterEach(async ({ task }) => {
       if (task.result?.state === "fail") {
         for (const program of this.programs)
