@@ -57,15 +57,11 @@ StartupConfig fall_back_to_defaults(const Path& source, const Path& config_path,
     const auto copy = set_aside_invalid_config_file(source, local_timestamp());
     logger.error("falha ao carregar configuração; usando padrões",
                  {{"event", "CONFIG_INVALID"}, {"err", error}, {"path", config_path}});
-    StartupConfig startup{
+    return {
         .config = {},
         .startup_warning = load_warning(source, error, copy),
         .copy_aside_first = !copy && source == config_path,
     };
-    if (copy && source == config_path) {
-        if (auto text = read_file(*copy)) startup.copied_text = std::move(*text);
-    }
-    return startup;
 }
 
 Config with_rotations_of(const Config& shared, const Config& normal) {

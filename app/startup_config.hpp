@@ -14,8 +14,6 @@ struct StartupConfig {
     std::optional<std::string> startup_warning = std::nullopt;
     // The configuration file could be neither loaded nor copied aside; see ConfigFile.
     bool copy_aside_first = false;
-    // What the copy of a configuration file that could not be loaded holds; see ConfigFile.
-    std::optional<std::string> copied_text = std::nullopt;
 };
 
 // Loads the configuration file, or creates it from an earlier version's files or from the defaults. Whatever

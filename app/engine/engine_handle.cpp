@@ -51,9 +51,8 @@ Win32Result<std::unique_ptr<EngineHandle>> EngineHandle::start(AppPaths paths, c
 
     auto started = engine->start_services(startup.config);
     if (started) {
-        started = engine->start_loops(
-            ConfigFile(engine->paths_.config_path, startup.copy_aside_first, startup.copied_text),
-            std::move(inbox));
+        started = engine->start_loops(ConfigFile(engine->paths_.config_path, startup.copy_aside_first),
+                                      std::move(inbox));
     }
     if (!started) return std::unexpected(started.error());
 

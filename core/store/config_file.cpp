@@ -10,10 +10,9 @@ StoreResult<> ConfigFile::save(const Config& config) {
     if (copy_aside_first_ && may_exist(path_)) {
         const auto copy = set_aside_invalid_config_file(path_, local_timestamp());
         if (!copy) return std::unexpected(copy.error());
-        if (auto text = read_file(*copy)) copied_text_ = std::move(*text);
     }
     copy_aside_first_ = false;
-    return save_config_file(path_, config, copied_text_);
+    return save_config_file(path_, config);
 }
 
 bool may_exist(const Path& path) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <utility>
 
 #include "core/store/config_store.hpp"
@@ -12,11 +10,9 @@ namespace trevale {
 class ConfigFile {
 public:
     // `copy_aside_first`: the file could be neither loaded nor copied at start-up, so it is the only copy of
-    // settings that the running program does not have. `copied_text`: what the copy made at start-up holds,
-    // which no save need copy again.
-    explicit ConfigFile(Path path, bool copy_aside_first = false,
-                        std::optional<std::string> copied_text = std::nullopt)
-        : path_(std::move(path)), copy_aside_first_(copy_aside_first), copied_text_(std::move(copied_text)) {}
+    // settings that the running program does not have, even should it load by now.
+    explicit ConfigFile(Path path, bool copy_aside_first = false)
+        : path_(std::move(path)), copy_aside_first_(copy_aside_first) {}
 
     const Path& path() const { return path_; }
 
@@ -26,7 +22,6 @@ public:
 private:
     Path path_;
     bool copy_aside_first_;
-    std::optional<std::string> copied_text_;
 };
 
 // False only when the file system says that there is no such file; an error is no proof of that.

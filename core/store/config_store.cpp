@@ -1,7 +1,8 @@
 #include "core/store/config_store.hpp"
 
 #include <atomic>
-#include <optional>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -55,16 +56,27 @@ StoreResult<> write_toml(const Path& path, const std::expected<std::string, std:
     return write_file_atomically(path, *text);
 }
 
-// A file that defies the edit, not being TOML or not even text, would defy it at every save. Rather than
-// leave the player unable to save, it makes way for a fresh one, and its comments and unknown items live on
-// in a copy.
-StoreResult<> save_afresh_beside_a_copy(const Path& path, const Config& config, bool copy_first) {
-    const auto fresh = to_toml_string(config);
-    if (fresh && copy_first) {
-        const auto copy = set_aside_invalid_config_file(path, local_timestamp());
-        if (!copy) return std::unexpected(copy.error());
+// False when the program, were it to start on this file now, would run on the defaults.
+bool loads_as_config(std::string_view bytes) {
+    if (!is_valid_utf8(bytes)) return false;
+    const auto loaded = parse_config_text(bytes);
+    return loaded && loaded->config.validate();
+}
+
+// A copy made before may have been moved back or deleted since, so only what is there now counts.
+bool held_beside(const Path& path, std::string_view bytes) {
+    const auto folder = path.has_parent_path() ? path.parent_path() : Path(".");
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code unread;
+        if (entry->path().filename() == path.filename() || !entry->is_regular_file(unread) ||
+            entry->file_size(unread) != bytes.size()) {
+            continue;
+        }
+        if (const auto other = read_file(entry->path()); other && *other == bytes) return true;
     }
-    return write_toml(path, fresh);
+    return false;
 }
 
 }  // namespace
@@ -95,8 +107,7 @@ StoreResult<Config> load_config(const Path& path) {
     return std::move(loaded->config);
 }
 
-StoreResult<> save_config_file(const Path& path, const Config& config,
-                               std::optional<std::string_view> copied) {
+StoreResult<> save_config_file(const Path& path, const Config& config) {
     if (auto valid = check_rules(config); !valid) return valid;
     const auto existing = read_file(path);
     if (!existing) {
@@ -104,12 +115,19 @@ StoreResult<> save_config_file(const Path& path, const Config& config,
         // A file that is merely out of reach, under a passing lock say, still holds the player's own lines.
         return io_failure(path, existing.error());
     }
-    if (is_valid_utf8(*existing)) {
-        if (const auto edited = carry_over_unknown_items(*existing, config)) {
-            return write_file_atomically(path, *edited);
+    // A file that is not TOML, or not even text, would defy the edit at every save: it makes way for a fresh
+    // one.
+    std::expected<std::string, std::string> edited = std::unexpected("");
+    if (is_valid_utf8(*existing)) edited = carry_over_unknown_items(*existing, config);
+    const auto text = edited ? edited : to_toml_string(config);
+    if (!text) return std::unexpected(ConfigStoreError{Kind::Serialize, {}, text.error()});
+    // Settings that the program could not load, or lines that a fresh file drops, are the player's alone.
+    if ((!edited || !loads_as_config(*existing)) && !held_beside(path, *existing)) {
+        if (const auto copy = set_aside_invalid_config_file(path, local_timestamp()); !copy) {
+            return std::unexpected(copy.error());
         }
     }
-    return save_afresh_beside_a_copy(path, config, *existing != copied);
+    return write_file_atomically(path, *text);
 }
 
 StoreResult<> export_config_to_file(const Path& path, const Config& config) {

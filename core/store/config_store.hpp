@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <expected>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,10 +31,9 @@ StoreResult<LoadedConfig> load_config_file(const Path& path);
 StoreResult<Config> load_config(const Path& path);
 
 // Validates and writes, keeping the file's comments and whatever in it this version does not know. A file
-// that cannot be edited to hold the configuration, such as one that is not TOML or not UTF-8, is set aside
-// first, unless it holds `copied`, the text of a copy made before. After a failure the file is as it was.
-StoreResult<> save_config_file(const Path& path, const Config& config,
-                               std::optional<std::string_view> copied = std::nullopt);
+// that does not load, or that cannot be edited to hold the configuration and is replaced whole, is set aside
+// first, unless a file beside it holds exactly its bytes. After a failure the file is as it was.
+StoreResult<> save_config_file(const Path& path, const Config& config);
 
 // The same, but an existing file is replaced whole.
 StoreResult<> export_config_to_file(const Path& path, const Config& config);

@@ -99,28 +99,49 @@ TEST_F(StartupConfiguration, CopiesABadFileAsideAndStartsOnTheDefaults) {
     EXPECT_TRUE(log.has("CONFIG_INVALID"));
 }
 
-// The copy that the start made already holds the text, which a later text must not go without.
-TEST_F(StartupConfiguration, AFileCopiedAsideAtTheStartIsNotCopiedAgainByTheFirstSave) {
+// While the program runs, the player may delete the copy that the start made, or move it back in place of the
+// file. A save must then copy the file again, but never make a second copy of bytes that one still holds.
+TEST_F(StartupConfiguration, ASaveCopiesABadFileUnlessACopyBesideItHoldsItNow) {
     const auto copies = [this] {
-        std::vector<std::string> texts;
+        std::vector<Path> found;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-            if (entry.path() != paths.config_path) texts.push_back(read_file(entry.path()).value());
+            if (entry.path() != paths.config_path) found.push_back(entry.path());
         }
-        std::ranges::sort(texts);
+        return found;
+    };
+    const auto copied_texts = [&] {
+        std::vector<std::string> texts;
+        for (const auto& copy : copies()) texts.push_back(read_file(copy).value());
         return texts;
     };
-    for (const std::string bad : {"[general", "# \xFF\n"}) {
+    for (const std::string bad : {"# \xFF\n", "[general", "# meu\n[fine_tuning]\nstep_gap_ms = \"50\"\n"}) {
         put("trevale.toml", bad);
         const auto startup = load_startup_config(paths);
-        ConfigFile file(paths.config_path, startup.copy_aside_first, startup.copied_text);
-        ASSERT_TRUE(file.save(startup.config));
-        EXPECT_EQ(copies(), std::vector{bad});
+        ConfigFile file(paths.config_path, startup.copy_aside_first);
+        ASSERT_EQ(copied_texts(), std::vector{bad});
 
-        put("trevale.toml", "[outro");
+        ASSERT_TRUE(delete_file(copies().front()));
         ASSERT_TRUE(file.save(startup.config));
-        std::vector<std::string> both{bad, "[outro"};
-        std::ranges::sort(both);
-        EXPECT_EQ(copies(), both);
+        ASSERT_EQ(copied_texts(), std::vector{bad}) << "deleted";
+
+        ASSERT_TRUE(replace_file(copies().front(), paths.config_path));
+        ASSERT_TRUE(file.save(startup.config));
+        EXPECT_EQ(copied_texts(), std::vector{bad}) << "moved back";
+        EXPECT_EQ(load_config(paths.config_path).value(), startup.config);
+
+        put("trevale.toml", bad);
+        ASSERT_TRUE(file.save(startup.config));
+        EXPECT_EQ(copied_texts(), std::vector{bad}) << "still beside";
+        if (bad.starts_with("# meu\n")) {
+            EXPECT_TRUE(
+                read_file(paths.config_path).value().contains("# meu\n[fine_tuning]\nstep_gap_ms = 50\n"));
+        }
+
+        put("trevale.toml", "# meu\nlure.interval_ms = 700\n");
+        ASSERT_TRUE(file.save(startup.config));
+        EXPECT_EQ(copied_texts(), std::vector{bad}) << "loads";
+        EXPECT_TRUE(read_file(paths.config_path).value().starts_with("# meu\nlure.interval_ms = 500\n"));
+
         std::filesystem::remove_all(folder.path());
         std::filesystem::create_directory(folder.path());
     }

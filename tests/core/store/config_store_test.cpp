@@ -131,13 +131,24 @@ TEST_F(ConfigStore, AnExportReplacesTheFileWhole) {
     EXPECT_EQ(file_count(), 1);
 }
 
-// The program is running when the player breaks the file, and its next save must not take the text away.
-TEST_F(ConfigStore, ASaveOverAFileThatIsNotTomlOrNotTextKeepsItInACopy) {
-    const std::vector<std::string> broken = {"# \xFF\nx = 1\n", "[general # meu\nx = 1\n"};
-    for (const auto& text : broken) {
-        put(text);
-        ASSERT_TRUE(save_config_file(path, {}));
-        EXPECT_EQ(content(), test::default_file);
+// The program is running when the player breaks the file, and its next save must not take the text away. A
+// text that is still TOML is edited all the same; a second save of the same text makes no second copy.
+TEST_F(ConfigStore, ASaveOverAFileThatDoesNotLoadKeepsItInACopy) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"# \xFF\nx = 1\n", "composite_actions = []\n\n[general]\n"},
+        {"[general # meu\nx = 1\n", "composite_actions = []\n\n[general]\n"},
+        {"# meu\n[fine_tuning]\nstep_gap_ms = \"50\"\n", "# meu\n[fine_tuning]\nstep_gap_ms = 50\n"},
+        {"# meu\ngeneral.deadzone_move = 5\n", "# meu\ngeneral.deadzone_move = 20000\n"},
+    };
+    std::vector<std::string> broken;
+    for (const auto& [text, saved_part] : cases) {
+        for (int time = 0; time < 2; ++time) {
+            put(text);
+            ASSERT_TRUE(save_config_file(path, {}));
+            EXPECT_EQ(load_config(path).value(), Config{});
+            EXPECT_TRUE(content().contains(saved_part)) << content();
+        }
+        broken.push_back(text);
     }
     std::vector<std::string> copies;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
@@ -146,6 +157,7 @@ TEST_F(ConfigStore, ASaveOverAFileThatIsNotTomlOrNotTextKeepsItInACopy) {
         copies.push_back(read_file(entry.path()).value());
     }
     std::ranges::sort(copies);
+    std::ranges::sort(broken);
     EXPECT_EQ(copies, broken);
 }
 
