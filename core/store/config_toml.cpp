@@ -58,8 +58,11 @@ std::expected<LoadedConfig, std::string> parse_config_text(std::string_view text
     auto trims = trim_future_schema_items(document->root);
     auto config = config_from_value(document->root, Dialect::Toml);
     if (!config) {
-        const auto& [message, path] = config.error();
-        return std::unexpected(fmt::format("{}\nin `{}`", message, fmt::join(path, ".")));
+        // Start-up shows the first line alone, and the player needs to know which value to mend.
+        const auto& [message, path, line] = config.error();
+        const auto key = fmt::format("{}", fmt::join(path, "."));
+        const auto where = line == 0 ? std::string() : fmt::format(" at line {}", line);
+        return std::unexpected(fmt::format("{} for `{}`{}\nin `{}`", message, key, where, key));
     }
     return LoadedConfig{std::move(*config), std::move(trims)};
 }

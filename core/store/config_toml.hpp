@@ -16,7 +16,8 @@ struct LoadedConfig {
 };
 
 // Reads the text of this, an earlier or a later version. The error's first line is the reason; where a value
-// is at fault, a second one gives its key path.
+// is at fault, it also names the value's key path and, when known, its line, and a second line repeats the
+// key path.
 std::expected<LoadedConfig, std::string> parse_config_text(std::string_view text);
 
 // The two writers succeed only with a text that reads back as `config`.

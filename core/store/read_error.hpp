@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ enum class Dialect : std::uint8_t { Toml, Json };
 struct ReadError {
     std::string message;
     std::vector<std::string> path;  // the keys that lead to the failing value
+    // Of the innermost value around the failure whose line is known; 0 when none is.
+    std::size_t line = 0;
 };
 
 }  // namespace trevale

@@ -53,7 +53,7 @@ bool RecordReader::read(const Value& value, BallKeys& out) {
     const auto& list = *value.as<Value::List>();
     out = {};
     for (std::size_t i = 0; i < std::min(out.size(), list.size()); ++i) {
-        if (!read(list[i], out[i])) return false;
+        if (!read(list[i], out[i])) return failed_at(list[i]);
     }
     return true;
 }
@@ -66,7 +66,7 @@ bool RecordReader::read(const Value& value, ControllerBindings& out) {
     for (const auto& [key, action] : *table) {
         ControllerButton button{};
         if (!read(Value(key), button)) return false;
-        if (!read(action, out[button])) return failed_in(key);
+        if (!read(action, out[button])) return failed_in(key, action);
     }
     return true;
 }
@@ -80,7 +80,7 @@ bool RecordReader::read(const Value& value, HotkeyBindings& out) {
         const bool is_former = is_former_hotkey_slot(key);
         if (is_former && dialect_ == Dialect::Toml) continue;
         Hotkey hotkey;
-        if (!read(text, hotkey)) return failed_in(key);
+        if (!read(text, hotkey)) return failed_in(key, text);
         if (!is_former) named.emplace_back(key, hotkey);
     }
     out.clear();
@@ -102,7 +102,7 @@ bool RecordReader::read_fields(const Value& value, std::span<const Field> fields
 bool RecordReader::read_by_name(const Value& table, std::span<const Field> fields) {
     for (const auto& [key, value] : *table.as<Value::Table>()) {
         const auto field = std::ranges::find(fields, key, &Field::name);
-        if (field != fields.end() && !field->read(*this, value, field->target)) return failed_in(key);
+        if (field != fields.end() && !field->read(*this, value, field->target)) return failed_in(key, value);
     }
     for (const auto& field : fields) {
         if (field.required && !table.find(field.name)) return missing_field(field.name);
@@ -114,7 +114,7 @@ bool RecordReader::read_by_position(std::span<const Value> elements, std::span<c
                                     const std::string& expected) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i < elements.size()) {
-            if (!fields[i].read(*this, elements[i], fields[i].target)) return false;
+            if (!fields[i].read(*this, elements[i], fields[i].target)) return failed_at(elements[i]);
         } else if (fields[i].required) {
             return invalid_length(i, fmt::format("{} with {} element{}", expected, fields.size(),
                                                  fields.size() == 1 ? "" : "s"));
@@ -148,7 +148,7 @@ std::optional<std::size_t> RecordReader::read_kind(const Value& value, Names kin
         const auto* name = kind->as<std::string>();
         if (const auto index = name ? find_name(*name, kinds) : std::nullopt) return index;
         if (!name) invalid_type(*kind, "variant identifier");
-        failed_in(kind_key);
+        failed_in(kind_key, *kind);
     }
     return std::nullopt;
 }
@@ -207,8 +207,15 @@ bool RecordReader::fail(std::string message) {
     return false;
 }
 
-bool RecordReader::failed_in(std::string_view key) {
+// `value` is the one found at `key`.
+bool RecordReader::failed_in(std::string_view key, const Value& value) {
     error_.path.emplace(error_.path.begin(), key);
+    return failed_at(value);
+}
+
+// The failure lies within `value`, which gives the line unless a value inside it did.
+bool RecordReader::failed_at(const Value& value) {
+    if (error_.line == 0) error_.line = value.line();
     return false;
 }
 

@@ -99,8 +99,9 @@ public:
         const auto* list = value.as<Value::List>();
         if (!list) return invalid_type(value, "a sequence");
         out.clear();
-        return std::ranges::all_of(*list,
-                                   [&](const Value& element) { return read(element, out.emplace_back()); });
+        return std::ranges::all_of(*list, [&](const Value& element) {
+            return read(element, out.emplace_back()) || failed_at(element);
+        });
     }
 
     template <class T, std::size_t Size>
@@ -110,7 +111,7 @@ public:
         if (!list) return invalid_type(value, expected);
         for (std::size_t i = 0; i < Size; ++i) {
             if (i == list->size()) return invalid_length(i, expected);
-            if (!read((*list)[i], out[i])) return false;
+            if (!read((*list)[i], out[i])) return failed_at((*list)[i]);
         }
         return list->size() == Size || too_many_elements(list->size());
     }
@@ -181,7 +182,8 @@ private:
 
     // These all return false.
     bool fail(std::string message);
-    bool failed_in(std::string_view key);
+    bool failed_in(std::string_view key, const Value& value);
+    bool failed_at(const Value& value);
     bool invalid_type(const Value& found, std::string_view expected);
     bool invalid_value(const Value& found, std::string_view expected);
     bool invalid_length(std::size_t length, std::string_view expected);

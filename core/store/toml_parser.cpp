@@ -49,22 +49,24 @@ bool has_overlong_key(std::string_view text) {
     return false;
 }
 
+// Each value keeps its line, by which a value that the configuration cannot read is pointed out.
 Value to_tree(const toml::node& node) {
+    const std::size_t line = node.source().begin.line;
     if (const auto* table = node.as_table()) {
         Value::Table entries;
         for (const auto& [key, child] : *table) entries.push_back({std::string(key.str()), to_tree(child)});
-        return Value(std::move(entries));
+        return Value(std::move(entries), line);
     }
     if (const auto* array = node.as_array()) {
         Value::List elements;
         for (const auto& child : *array) elements.push_back(to_tree(child));
-        return Value(std::move(elements));
+        return Value(std::move(elements), line);
     }
-    if (const auto* text = node.as_string()) return Value(text->get());
-    if (const auto* integer = node.as_integer()) return Value(integer->get());
-    if (const auto* real = node.as_floating_point()) return Value(real->get());
-    if (const auto* flag = node.as_boolean()) return Value(flag->get());
-    return Value(Value::DateTime{});
+    if (const auto* text = node.as_string()) return Value(text->get(), line);
+    if (const auto* integer = node.as_integer()) return Value(integer->get(), line);
+    if (const auto* real = node.as_floating_point()) return Value(real->get(), line);
+    if (const auto* flag = node.as_boolean()) return Value(flag->get(), line);
+    return Value(Value::DateTime{}, line);
 }
 
 // Turns the parser's source ranges, which count lines and characters, into statements with byte offsets.

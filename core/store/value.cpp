@@ -8,7 +8,7 @@ namespace trevale {
 
 Value::Value() = default;
 
-Value::Value(Data data) : data_(std::move(data)) {}
+Value::Value(Data data, std::size_t line) : data_(std::move(data)), line_(line) {}
 
 Value Value::from_unsigned(std::uint64_t number) {
     return std::in_range<std::int64_t>(number) ? Value(static_cast<std::int64_t>(number)) : Value(number);

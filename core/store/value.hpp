@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,10 +31,13 @@ public:
                               DateTime, List, Table>;
 
     Value();
-    explicit Value(Data data);
+    explicit Value(Data data, std::size_t line = 0);
     static Value from_unsigned(std::uint64_t number);
 
     const Data& data() const { return data_; }
+
+    // The line of the parsed text on which the value starts, from 1; 0 when it was not parsed from a text.
+    std::size_t line() const { return line_; }
 
     template <class T>
     const T* as() const {
@@ -54,11 +58,12 @@ public:
     // Removes a key from a table and hands its value over.
     std::optional<Value> take(std::string_view key);
 
-    // The order of a table's keys does not count.
+    // The order of a table's keys does not count, nor where the values were read.
     bool operator==(const Value& other) const;
 
 private:
     Data data_;
+    std::size_t line_ = 0;
 };
 
 struct Value::Entry {

@@ -93,9 +93,11 @@ TEST_F(StartupConfiguration, CopiesABadFileAsideAndStartsOnTheDefaults) {
     }
     EXPECT_EQ(startup.config, Config{});
     EXPECT_FALSE(startup.copy_aside_first);
-    EXPECT_EQ(startup.startup_warning,
-              "Falha ao carregar trevale.toml (missing field `y`). Uma cópia foi guardada como '" +
-                  path_text(copy.filename()) + "'. O app está usando os padrões até você salvar.");
+    EXPECT_EQ(
+        startup.startup_warning,
+        "Falha ao carregar trevale.toml (missing field `y` for `general.panel_pos` at line 1). Uma cópia "
+        "foi guardada como '" +
+            path_text(copy.filename()) + "'. O app está usando os padrões até você salvar.");
     EXPECT_TRUE(log.has("CONFIG_INVALID"));
 }
 

@@ -82,7 +82,7 @@ test("the page reads, evaluates, saves, exports and imports the configuration", 
 
   writeFileSync(path, "lure.enabled = 1");
   const refused = expect(view.invoke("import_config_file")).rejects.toThrow(
-    `falha ao interpretar TOML em '${windowsPath(path)}': invalid type: integer \`1\`, expected a boolean\nin \`lure.enabled\``,
+    `falha ao interpretar TOML em '${windowsPath(path)}': invalid type: integer \`1\`, expected a boolean for \`lure.enabled\` at line 1\nin \`lure.enabled\``,
   );
   await answerFileDialog(stage.desktop, "Importar", path);
   await refused;

@@ -148,6 +148,18 @@ test("export, factory defaults and import pass through the draft, here after an 
   expect((await settings.save()).fine_tuning.step_gap_ms).toBe(85);
 });
 
+test("the warning of a file with a wrong value says which value it is and on which line", async () => {
+  const { settings } = await startWithPage({
+    config: '[fine_tuning]\nkey_hold_ms = 30\nstep_gap_ms = "rápido"\n',
+  });
+  const alert = settings.page.getByRole("alert").filter({ hasText: "Configuração indisponível" });
+  await alert.waitFor();
+  expect(await alert.innerText()).toContain(
+    'Falha ao carregar trevale.toml (invalid type: string "rápido", expected u64 for ' +
+      "`fine_tuning.step_gap_ms` at line 3). Uma cópia foi guardada como 'trevale.toml.invalido-",
+  );
+});
+
 test("number fields take what is typed key by key, and a save settles the one in focus", async () => {
   const { settings } = await startWithPage();
 

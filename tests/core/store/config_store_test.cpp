@@ -191,8 +191,9 @@ TEST_F(ConfigStore, FailuresExplainThemselvesAndLeaveTheFileAlone) {
         to_string(load_config(path).error()).starts_with("falha de I/O em '" + path_text(path) + "': "));
 
     put("general.panel_pos = { x = 1 }");
-    EXPECT_EQ(to_string(load_config(path).error()), "falha ao interpretar TOML em '" + path_text(path) +
-                                                        "': missing field `y`\nin `general.panel_pos`");
+    EXPECT_EQ(to_string(load_config(path).error()),
+              "falha ao interpretar TOML em '" + path_text(path) +
+                  "': missing field `y` for `general.panel_pos` at line 1\nin `general.panel_pos`");
 
     const std::string text = "general.deadzone_move = 5\nnormal_combo.immediate_steps = []";
     const std::string message =

@@ -104,7 +104,61 @@ TEST(ConfigToml, NamesTheReasonAndTheKeyOfAValueItCannotRead) {
     for (const auto& [key, value, message, deeper_keys] : cases) {
         const auto result = parse_config_text(fmt::format("{} = {}", key, value));
         ASSERT_FALSE(result) << message;
-        EXPECT_EQ(result.error(), fmt::format("{}\nin `{}{}`", message, key, deeper_keys));
+        const auto path = fmt::format("{}{}", key, deeper_keys);
+        EXPECT_EQ(result.error(), fmt::format("{} for `{}` at line 1\nin `{}`", message, path, path));
+    }
+}
+
+// The start shows the first line alone, which must lead the player to the value however deep it lies.
+TEST(ConfigToml, PointsOutTheKeyAndTheLineOfAValueItCannotRead) {
+    struct Case {
+        std::string_view text, first_line;
+    };
+    const Case cases[] = {
+        {"[fine_tuning]\nkey_hold_ms = 30\nstep_gap_ms = \"rápido\"\n",
+         "invalid type: string \"rápido\", expected u64 for `fine_tuning.step_gap_ms` at line 3"},
+        {"[general]\n\npanel_pos = { x = 1 }", "missing field `y` for `general.panel_pos` at line 3"},
+        {R"([normal_combo]
+immediate_steps = [
+    { name = "Combo" },
+    { name = "Revive", key = 5 },
+])",
+         "invalid type: integer `5`, expected a string for `normal_combo.immediate_steps.key` at line 4"},
+        {"[rotations]\ncall_keys = [\n    \"1\",\n    \"Ctrl+\",\n]",
+         "tecla desconhecida: 'Ctrl+' for `rotations.call_keys` at line 4"},
+        {R"([[rotations.profiles_222]]
+id = "a"
+
+[[rotations.profiles_222]]
+id = "b"
+
+[[rotations.profiles_222.pairs]]
+
+[[rotations.profiles_222.pairs]]
+secondary_cd_ms = -5)",
+         "invalid value: integer `-5`, expected u64 for `rotations.profiles_222.pairs.secondary_cd_ms` at "
+         "line 10"},
+        // The step that a newer version wrote is left out before the others are read.
+        {R"([[composite_actions]]
+id = 1
+name = "a"
+
+[[composite_actions.steps]]
+kind = "teleport"
+
+[[composite_actions.steps]]
+kind = "wait")",
+         "missing field `ms` for `composite_actions.steps` at line 8"},
+        {"[bindings.global_actions.A]\nkind = \"call_pokemon\"\nslot = true",
+         "invalid type: boolean `true`, expected u8 for `bindings.global_actions.A.slot` at line 3"},
+        // An earlier version's key is read at its present place, but its line is still the file's.
+        {"[normal_combo]\nrevive_after_ms = 0\nstep_delay_ms = -1",
+         "invalid value: integer `-1`, expected u64 for `fine_tuning.step_gap_ms` at line 3"},
+    };
+    for (const auto& [text, first_line] : cases) {
+        const auto result = parse_config_text(text);
+        ASSERT_FALSE(result) << text;
+        EXPECT_EQ(result.error().substr(0, result.error().find('\n')), first_line) << text;
     }
 }
 
