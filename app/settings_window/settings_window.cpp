@@ -81,8 +81,9 @@ void attach_webview2_monitor(Shell& shell, host::WebWindow& window, std::uint64_
     } else if (!*pid) {
         logger.info("monitor WebView2 anexado (PID indisponível)", {{"generation", generation}});
     } else {
+        // Read now, while the process surely holds the id, so that the clean-up knows it from a later one.
         SettingsWindowState& state = shell.settings_window;
-        if (state.current_generation == generation) state.browser_pid = **pid;
+        if (state.current_generation == generation) state.browser.store(stamp_process(**pid));
         logger.info("monitor WebView2 anexado", {{"generation", generation}, {"browser_pid", **pid}});
     }
 }
@@ -113,7 +114,7 @@ void create_settings_window(Shell& shell) {
     if (!state.change_phase(SettingsPhase::Idle, SettingsPhase::Creating)) return;
 
     state.window_handle = WindowId{};
-    state.browser_pid = 0;
+    state.browser.store(std::nullopt);
     const std::uint64_t generation = ++state.current_generation;
     const auto created = [&shell, generation](const Win32Result<host::WebWindow*>& window) {
         if (window) {
@@ -128,9 +129,8 @@ void create_settings_window(Shell& shell) {
         {.created = created, .destroyed = [&shell] { on_settings_window_destroyed(shell); }});
 }
 
-void end_stuck_browser(std::uint32_t pid) {
-    const auto report =
-        terminate_stray_webview_processes(pid == 0 ? std::nullopt : std::optional(pid), stray_process_limit);
+void end_stuck_browser(std::optional<ProcessStamp> browser) {
+    const auto report = terminate_stray_webview_processes(browser, stray_process_limit);
     if (report.matched == 0) return;
     logger.info("processo filho msedgewebview2.exe travado encerrado antes da recriação",
                 {{"event", "SETTINGS_WEBVIEW_TERMINATED"},
@@ -150,7 +150,7 @@ void destroy_and_wait(host::Application& application, const std::string& label) 
 void rebuild(Shell& shell) {
     SettingsWindowState& state = shell.settings_window;
     const auto label = state.current_label();
-    end_stuck_browser(state.browser_pid);
+    end_stuck_browser(*state.browser.load());
     if (label) destroy_and_wait(*shell.application, *label);
     sleep_for(rebuild_pause(state.failures));
     shell.application->post([&shell] {

@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "base/clock.hpp"
+#include "base/snapshot_cell.hpp"
 #include "core/window_info.hpp"
+#include "win32/webview_guard/webview_guard.hpp"
 
 namespace trevale {
 
@@ -24,7 +26,7 @@ struct SettingsWindowState {
     std::atomic<WindowId> window_handle{};              // null while unknown
     std::atomic<std::uint64_t> last_heartbeat_ms = 0;   // since `created`
     std::atomic<std::uint32_t> failures = 0;            // in a row
-    std::atomic<std::uint32_t> browser_pid = 0;         // 0 while unknown
+    SnapshotCell<std::optional<ProcessStamp>> browser;  // the web view's main process; none while unknown
     std::atomic<SettingsPhase> phase = SettingsPhase::Idle;
     std::atomic<bool> recreating = false;
     std::atomic<bool> given_up = false;  // from the last failure of a series until the page is heard again

@@ -144,6 +144,22 @@ TEST_F(SettingsWindow, AReplacedWindowNeitherFailsNorSpeaksForTheNewOne) {
     EXPECT_EQ(host.window().reveals, 0);
 }
 
+TEST_F(SettingsWindow, ARebuildEndsTheBrowserOnlyWhileItHoldsItsId) {
+    // The simulated web view's browser is 4242, begun at 500, and not our child.
+    std::vector<ProcessEntry>& processes = test::simulated_shell().processes;
+    processes = {{"msedgewebview2.exe", 4242, 4, 500}};
+    open();
+    processes = {{"msedgewebview2.exe", 4242, 4, 900}, {"msedgewebview2.exe", 4243, 4242, 950}};
+    advance(3s);
+    EXPECT_EQ(events(), "TIMEOUT");
+    EXPECT_EQ(test::simulated_shell().ended, std::vector<std::uint32_t>{});
+
+    // The next window's browser is the one that holds the id now.
+    advance(4s);
+    EXPECT_EQ(events(), "TIMEOUT WEBVIEW_TERMINATED");
+    EXPECT_EQ(test::simulated_shell().ended, (std::vector<std::uint32_t>{4242, 4243}));
+}
+
 TEST_F(SettingsWindow, TheHeartbeatIsJudgedOnlyInFront) {
     open_in_front();
     beat_for(10s, "settings-1");

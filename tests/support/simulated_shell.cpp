@@ -1,5 +1,8 @@
 #include "tests/support/simulated_shell.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/parker.hpp"
 #include "win32/instance.hpp"
 #include "win32/shell.hpp"
@@ -57,13 +60,74 @@ bool is_in_modal_loop() {
     return simulated_shell().in_modal_loop;
 }
 
-std::vector<ProcessEntry> list_processes() {
-    return {};
+namespace {
+
+void take_ids(std::vector<ProcessEntry> later) {
+    for (ProcessEntry& process : later) {
+        std::erase_if(simulated_shell().processes,
+                      [&process](const ProcessEntry& listed) { return listed.pid == process.pid; });
+        simulated_shell().processes.push_back(std::move(process));
+    }
 }
 
-CleanupReport terminate_processes(std::span<const std::uint32_t> pids,
-                                  std::chrono::milliseconds /*time_limit*/) {
-    return {.matched = pids.size(), .exited = pids.size()};
+}  // namespace
+
+std::uint64_t system_time() {
+    return simulated_shell().system_time;
+}
+
+std::vector<ProcessEntry> list_processes() {
+    std::vector<ProcessEntry> listed = simulated_shell().processes;
+    for (ProcessEntry& process : listed) process.created.reset();
+    take_ids(std::exchange(simulated_shell().after_listing, {}));
+    return listed;
+}
+
+// An opened process is a copy of it as it was then.
+void CloseProcess::operator()(void* process) const {
+    delete static_cast<ProcessEntry*>(process);
+}
+
+OpenedProcess open_process(std::uint32_t pid, ProcessAccess access) {
+    simulated_shell().opened.push_back(pid);
+    std::vector<ProcessEntry>& waiting = simulated_shell().before_ending;
+    if (const auto later = std::ranges::find(waiting, pid, &ProcessEntry::pid);
+        access == ProcessAccess::End && later != waiting.end()) {
+        take_ids({*later});
+        waiting.erase(later);
+    }
+    const std::vector<ProcessEntry>& processes = simulated_shell().processes;
+    const auto process = std::ranges::find(processes, pid, &ProcessEntry::pid);
+    if (process == processes.end() || !process->created) return nullptr;
+    return OpenedProcess{new ProcessEntry(*process)};
+}
+
+namespace {
+
+const ProcessEntry& as_opened(const OpenedProcess& process) {
+    return *static_cast<const ProcessEntry*>(process.get());
+}
+
+// Whether it is still the process that was opened.
+auto is_same_process(const ProcessEntry& opened) {
+    return [&opened](const ProcessEntry& process) {
+        return process.pid == opened.pid && process.created == opened.created;
+    };
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> creation_time(const OpenedProcess& process) {
+    return as_opened(process).created;
+}
+
+void terminate_process(const OpenedProcess& process) {
+    if (std::erase_if(simulated_shell().processes, is_same_process(as_opened(process))) > 0)
+        simulated_shell().ended.push_back(as_opened(process).pid);
+}
+
+bool wait_for_exit(const OpenedProcess& process, std::chrono::milliseconds /*time_limit*/) {
+    return std::ranges::none_of(simulated_shell().processes, is_same_process(as_opened(process)));
 }
 
 }  // namespace trevale

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/process.hpp"
 #include "win32/instance.hpp"
 #include "win32/shell.hpp"
@@ -68,10 +70,18 @@ TEST(StrayWebViews, AreOnlyThoseOfThisProgram) {
         {"msedgewebview2.exe", 41, 40, 500},  // and its child
     };
     using Pids = std::vector<std::uint32_t>;
-    EXPECT_EQ(select_stray_webview_processes(processes, 1, std::nullopt), (Pids{11, 15, 12}));
-    EXPECT_EQ(select_stray_webview_processes(processes, 1, 30), (Pids{11, 15, 30, 31, 12}));
-    EXPECT_EQ(select_stray_webview_processes(processes, 1, 14), (Pids{11, 15, 12}));
-    EXPECT_EQ(select_stray_webview_processes(processes, 99, 20), Pids{});
+    const auto selected = [&processes](std::uint32_t own_pid, std::optional<ProcessStamp> root) {
+        Pids pids;
+        for (const ProcessStamp& stamp : select_stray_webview_processes(processes, own_pid, root)) {
+            EXPECT_EQ(stamp.created, std::ranges::find(processes, stamp.pid, &ProcessEntry::pid)->created);
+            pids.push_back(stamp.pid);
+        }
+        return pids;
+    };
+    EXPECT_EQ(selected(1, std::nullopt), (Pids{11, 15, 12}));
+    EXPECT_EQ(selected(1, ProcessStamp{30, 50}), (Pids{11, 15, 30, 31, 12}));
+    EXPECT_EQ(selected(1, ProcessStamp{14, 0}), (Pids{11, 15, 12}));
+    EXPECT_EQ(selected(99, ProcessStamp{20, 150}), Pids{});
 }
 
 TEST(StrayWebViews, AreKnownByTheirImage) {

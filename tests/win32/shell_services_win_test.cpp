@@ -66,17 +66,24 @@ TEST(StrayWebViews, AChildOfThatNameIsEnded) {
     RemoveDirectoryW(folder.c_str());
 }
 
-TEST(StrayWebViews, AnIdThatHasPassedToAnotherProgramIsLeftAlone) {
+TEST(StrayWebViews, AreEndedOnlyWhileTheyAreTheProcessesStamped) {
     STARTUPINFOW startup{.cb = sizeof startup};
     PROCESS_INFORMATION child{};
     ASSERT_TRUE(CreateProcessW(executable_path()->c_str(), nullptr, nullptr, nullptr, FALSE, CREATE_SUSPENDED,
                                nullptr, nullptr, &startup, &child));
     CloseHandle(child.hThread);
-    const std::uint32_t pids[]{child.dwProcessId};
+    const auto stamp = stamp_process(child.dwProcessId);
+    ASSERT_TRUE(stamp);
+    EXPECT_LT(stamp->created, system_time() + 1);
 
-    EXPECT_EQ(terminate_processes(pids, 1s), (CleanupReport{1, 0, 0}));
+    // The same id, with the time of a process that held it before.
+    const ProcessStamp earlier[]{{stamp->pid, stamp->created - 1}};
+    EXPECT_EQ(terminate_processes(earlier, 1s), (CleanupReport{1, 0, 0}));
     EXPECT_EQ(WaitForSingleObject(child.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
-    TerminateProcess(child.hProcess, 0);
+
+    const ProcessStamp same[]{*stamp};
+    EXPECT_EQ(terminate_processes(same, 1s), (CleanupReport{1, 1, 0}));
+    EXPECT_EQ(WaitForSingleObject(child.hProcess, 0), WAIT_OBJECT_0);
     CloseHandle(child.hProcess);
 }
 

@@ -1,13 +1,11 @@
 #include "win32/webview_guard/processes.hpp"
 
 #include <algorithm>
-#include <string>
 
 #include <windows.h>
 
 #include <tlhelp32.h>
 
-#include "base/clock.hpp"
 #include "base/handle_win.hpp"
 #include "base/text.hpp"
 
@@ -15,19 +13,17 @@ namespace trevale {
 
 namespace {
 
-// A process that cannot be opened to ask, such as the system's own, has none.
-std::optional<std::uint64_t> creation_time(DWORD pid) {
-    const OwnedHandle process{OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)};
-    FILETIME created{};
-    FILETIME exited{};
-    FILETIME kernel{};
-    FILETIME user{};
-    const bool known = process && GetProcessTimes(process.get(), &created, &exited, &kernel, &user) != FALSE;
-    if (!known) return std::nullopt;
-    return (std::uint64_t{created.dwHighDateTime} << 32) | created.dwLowDateTime;
+std::uint64_t ticks(const FILETIME& time) {
+    return (std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
 }
 
 }  // namespace
+
+std::uint64_t system_time() {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    return ticks(now);
+}
 
 std::vector<ProcessEntry> list_processes() {
     std::vector<ProcessEntry> processes;
@@ -38,44 +34,38 @@ std::vector<ProcessEntry> list_processes() {
     entry.dwSize = sizeof entry;
     for (BOOL found = Process32FirstW(snapshot.get(), &entry); found != FALSE;
          found = Process32NextW(snapshot.get(), &entry)) {
-        processes.push_back({to_utf8(entry.szExeFile), entry.th32ProcessID, entry.th32ParentProcessID,
-                             creation_time(entry.th32ProcessID)});
+        processes.push_back({to_utf8(entry.szExeFile), entry.th32ProcessID, entry.th32ParentProcessID});
     }
     return processes;
 }
 
-namespace {
-
-// The id was read from a snapshot, and the process may have ended since and left it to another.
-bool still_webview(HANDLE process) {
-    std::wstring image(32768, L'\0');
-    auto size = static_cast<DWORD>(image.size());
-    if (QueryFullProcessImageNameW(process, 0, image.data(), &size) == FALSE) return false;
-    image.resize(size);
-    return is_webview_image(to_utf8(image));
+void CloseProcess::operator()(void* process) const {
+    CloseHandle(process);
 }
 
-}  // namespace
+OpenedProcess open_process(std::uint32_t pid, ProcessAccess access) {
+    const DWORD rights = access == ProcessAccess::End
+                             ? SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION
+                             : PROCESS_QUERY_LIMITED_INFORMATION;
+    return OpenedProcess{OpenProcess(rights, FALSE, pid)};
+}
 
-CleanupReport terminate_processes(std::span<const std::uint32_t> pids, std::chrono::milliseconds time_limit) {
-    // All are opened first: ending a parent may end its children and free their ids.
-    std::vector<OwnedHandle> processes;
-    for (const std::uint32_t pid : pids) {
-        OwnedHandle process{
-            OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)};
-        if (process && still_webview(process.get())) processes.push_back(std::move(process));
-    }
-    for (const OwnedHandle& process : processes) TerminateProcess(process.get(), 1);
+std::optional<std::uint64_t> creation_time(const OpenedProcess& process) {
+    FILETIME created{};
+    FILETIME exited{};
+    FILETIME kernel{};
+    FILETIME user{};
+    if (GetProcessTimes(process.get(), &created, &exited, &kernel, &user) == FALSE) return std::nullopt;
+    return ticks(created);
+}
 
-    CleanupReport report{.matched = pids.size()};
-    const Instant deadline = Clock::now() + time_limit;
-    for (const OwnedHandle& process : processes) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        const auto timeout = static_cast<DWORD>(std::clamp<std::int64_t>(left.count(), 0, INFINITE));
-        ++(WaitForSingleObject(process.get(), timeout) == WAIT_OBJECT_0 ? report.exited
-                                                                        : report.still_running);
-    }
-    return report;
+void terminate_process(const OpenedProcess& process) {
+    TerminateProcess(process.get(), 1);
+}
+
+bool wait_for_exit(const OpenedProcess& process, std::chrono::milliseconds time_limit) {
+    const auto timeout = static_cast<DWORD>(std::clamp<std::int64_t>(time_limit.count(), 0, INFINITE));
+    return WaitForSingleObject(process.get(), timeout) == WAIT_OBJECT_0;
 }
 
 }  // namespace trevale

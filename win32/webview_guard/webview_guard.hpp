@@ -45,9 +45,21 @@ struct CleanupReport {
     bool operator==(const CleanupReport&) const = default;
 };
 
-// Ends the web-view processes that this process started or that descend from `root_pid`, and waits up to
-// `time_limit` for all of them.
-CleanupReport terminate_stray_webview_processes(std::optional<std::uint32_t> root_pid,
+// A process known by its id and by when it began, in the system's 100 ns ticks. The system gives an ended
+// process's id to later ones, which begin later.
+struct ProcessStamp {
+    std::uint32_t pid = 0;
+    std::uint64_t created = 0;
+
+    bool operator==(const ProcessStamp&) const = default;
+};
+
+// None when the process cannot be opened to ask.
+std::optional<ProcessStamp> stamp_process(std::uint32_t pid);
+
+// Ends the web-view processes that this process started, the one that is `root` if it still is, and their
+// web-view descendants, and waits up to `time_limit` for all of them.
+CleanupReport terminate_stray_webview_processes(std::optional<ProcessStamp> root,
                                                 std::chrono::milliseconds time_limit);
 
 }  // namespace trevale
