@@ -31,7 +31,10 @@ private:
     Duration tick() {
         // A resync that cuts an armed action short comes before any further command.
         do {
-            if (const auto resync = context_.shared.take_resync_request()) rotation_.start_session(*resync);
+            if (const auto resync = context_.shared.take_resync_request()) {
+                combo_.interrupt_cancelled_post_combo();
+                rotation_.start_session(*resync);
+            }
             rotation_.tick();
         } while (context_.shared.resync_pending());
 

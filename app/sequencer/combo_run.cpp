@@ -87,6 +87,12 @@ void ComboRun::cancel_post_combo() {
     context_.shared.post_combo_pending = false;
 }
 
+void ComboRun::interrupt_cancelled_post_combo() {
+    if (!post_combo_ || post_combo_->guard.generation == context_.generation) return;
+    cancel_post_combo();
+    context_.report_discard(ActionError::ComboInterrupted);
+}
+
 bool ComboRun::play(std::span<const ComboStep> steps, const DeliveryGuard& guard,
                     const HudVisuals& visuals) const {
     context_.shared.sequence_running = true;

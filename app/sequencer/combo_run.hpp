@@ -19,6 +19,8 @@ public:
     // Sends the post-combo if it is due and shows the state. The result is how long the next call may wait.
     Duration tick();
     void cancel_post_combo();
+    // Drops a post-combo that a resync has cancelled, and says so at once rather than when it falls due.
+    void interrupt_cancelled_post_combo();
 
 private:
     struct PostCombo {

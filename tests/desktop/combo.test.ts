@@ -2,6 +2,7 @@ import { expect, test } from "vitest";
 
 import type { Config } from "../../ui/bridge/config.ts";
 import { built } from "./support/desktop.ts";
+import { hudTitle, Overlays } from "./support/overlays.ts";
 import { comboConfig, targetsGame } from "./support/program.ts";
 import { keyMenuCommand } from "./support/practice_window.ts";
 import { openSettings } from "./support/settings.ts";
@@ -111,6 +112,66 @@ test("the resync shortcut stops the combo and its post-combo", async () => {
   expect(program.records("HOTKEY_TRIGGER")).toHaveLength(2);
   expect(program.records("combo_interrupted")).toHaveLength(1);
   await expect.poll(() => game.held()).toEqual([]);
+  expect(await program.quit()).toBe(0);
+});
+
+// F1 plays Q, W, E, and R, T five seconds after E; F5 asks for a resync.
+const longCountdown = comboConfig({ reviveAfterMs: 5000 }).replace(
+  'primary_action = "F1"',
+  'primary_action = "F1"\nresync = "F5"',
+);
+
+/** The time of a log record, in milliseconds since the epoch, as Date.now() counts them. */
+const loggedAt = (record: string) => Date.parse(record.slice(0, record.indexOf(" ")));
+
+test("a resync during the post-combo's countdown ends the countdown at once", async () => {
+  const overlays = new Overlays(stage.desktop);
+  const game = await stage.openWindow();
+  // A feed that is not HTTPS is refused before any request.
+  const env = { TREVALE_UPDATE_FEED_URL: "http://localhost/feed.json" };
+  const { program, view } = await openSettings(stage, { config: longCountdown, env });
+  // An update is refused while the program is busy, and a pending post-combo keeps it busy.
+  const busy = async () => {
+    const refusal = await view.invoke("install_update_now").then(
+      () => "",
+      (error: Error) => error.message,
+    );
+    return refusal.startsWith("Sessão ativa");
+  };
+  // When the probe first gives `wanted`.
+  const seen = (what: string, probe: () => Promise<unknown>, wanted: unknown) =>
+    until(what, async () => (await probe()) === wanted && Date.now());
+
+  await game.focus();
+  await overlays.hudPainted();
+  // The status dot of the display: blue while the post-combo counts down, green when ready.
+  const hud = await stage.desktop.window(hudTitle);
+  const dot = () => overlays.windowPixel(hud, 15, 48);
+  await trigger(stage.desktop, program, game);
+  await expect.poll(() => game.saw()).toBe("Q, W, E");
+  await expect.poll(dot).toBe("38BDF8");
+  expect(await busy()).toBe(true);
+  await sleep(1000);
+
+  const pressed = Date.now();
+  const [idleAt, readyAt] = await Promise.all([
+    seen("the program to be idle", busy, false),
+    seen("the dot to turn green", dot, "22C55E"),
+    stage.desktop.press("F5"),
+  ]);
+  const resyncAt = loggedAt(await program.logged("slot=resync"));
+  const interrupted = await program.logged("reason=combo_interrupted");
+  expect(interrupted).toContain("event=ACTION_REFUSED");
+  expect(loggedAt(interrupted) - resyncAt).toBeLessThan(100);
+  expect(idleAt - resyncAt).toBeLessThan(100);
+  // Wine's painting and the reading of a pixel take their time on a busy machine; before, the countdown
+  // went on for four more seconds.
+  expect(readyAt - resyncAt).toBeLessThan(1000);
+
+  // Past the old due time: nothing more was sent or reported.
+  await sleep(pressed + 4500 - Date.now());
+  expect(game.saw()).toBe("Q, W, E");
+  expect(program.records("combo_interrupted")).toHaveLength(1);
   expect(await program.quit()).toBe(0);
 });
 

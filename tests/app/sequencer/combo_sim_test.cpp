@@ -95,7 +95,7 @@ TEST_F(SimpleCombo, StopsWithItsPostComboAtAResync) {
     } cases[] = {
         {"shortcut", 100, "Q @0, W @80"},
         {"command", 100, "Q @0, W @80"},
-        {"shortcut", 1000, "Q @0, W @80, E @160"},  // the post-combo gives up when it falls due
+        {"shortcut", 1000, "Q @0, W @80, E @160"},  // during the post-combo's countdown
     };
     for (const auto& [by, at_ms, saw] : cases) {
         restart_transcript();
@@ -117,6 +117,45 @@ TEST_F(SimpleCombo, StopsWithItsPostComboAtAResync) {
     restart_transcript();
     play("F1 @0");
     EXPECT_EQ(game.saw(), "Q @0, W @80, E @160, R @3160, T @3240");
+}
+
+TEST_F(SimpleCombo, EndsItsCountdownAtTheResyncRatherThanAtItsDueTime) {
+    add_post_combo();
+    config.normal_combo.revive_after_ms = 5000;
+    const auto shown = [&] {
+        const bool pending = engine().dispatcher().shared().post_combo_pending;
+        return hud().badge + ": " + hud().status + (pending ? " (pending)" : "");
+    };
+    for (const std::string_view by : {"shortcut", "command"}) {
+        restart_transcript();
+        log.clear();
+        play("F1 @0", 1100ms);
+        EXPECT_EQ(shown(), "PÓS-COMBO: Revive em 4,0s (pending)") << by;
+        if (by == "shortcut") {
+            perform("F5");
+        } else {
+            engine().dispatcher().request_resync(std::nullopt);
+        }
+        run_until(1200ms);
+        EXPECT_EQ(shown(), "PRONTO: Combo Simples") << by;
+        EXPECT_EQ(notice(), "Combo interrompido: alvo mudou") << by;
+        const auto refused = log.lines("ACTION_REFUSED");
+        ASSERT_EQ(refused.size(), 1U) << by;
+        EXPECT_TRUE(refused[0].contains("reason=combo_interrupted")) << refused[0];
+
+        run_until(7s);  // past the old due time and the notice
+        EXPECT_EQ(game.saw(), "Q @0, W @50, E @100") << by;
+        EXPECT_EQ(log.lines("ACTION_REFUSED").size(), 1U) << by;
+    }
+
+    // A pass of the loop that no resync brought leaves the countdown alone.
+    restart_transcript();
+    play("F1 @0", 1100ms);
+    engine().dispatcher().send_sequencer(sequencer_command::ConfigChanged{});
+    run_until(1200ms);
+    EXPECT_EQ(shown(), "PÓS-COMBO: Revive em 3,9s (pending)");
+    run_until(6s);
+    EXPECT_EQ(game.saw(), "Q @0, W @50, E @100, R @5100, T @5150");
 }
 
 TEST_F(SimpleCombo, WaitsBrieflyForAModifierThatItsKeyDoesNotUse) {

@@ -74,10 +74,15 @@ export class Overlays {
   }
 
   /** The colour of a pixel of the screen, as "RRGGBB". */
-  async pixel(x: number, y: number): Promise<string> {
+  pixel(x: number, y: number): Promise<string> {
+    return this.windowPixel("root", x, y);
+  }
+
+  /** The same within the window of that X id, which is quicker to read than the whole screen. */
+  async windowPixel(window: string, x: number, y: number): Promise<string> {
     const crop = ["-crop", `1x1+${x}+${y}`, "-depth", 8];
     return (
-      await this.desktop.run("import", "-window", "root", ...crop, "-format", "%[hex:p]", "info:")
+      await this.desktop.run("import", "-window", window, ...crop, "-format", "%[hex:p]", "info:")
     ).slice(0, 6);
   }
 
