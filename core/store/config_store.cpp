@@ -63,6 +63,13 @@ bool loads_as_config(std::string_view bytes) {
     return loaded && loaded->config.validate();
 }
 
+// Windows lists a file in the case in which it was named, which need not be the case in which it is opened.
+// What cannot be told apart from the file is no copy of it.
+bool may_be_the_file(const Path& entry, const Path& path) {
+    std::error_code unknown;
+    return std::filesystem::equivalent(entry, path, unknown) || unknown;
+}
+
 // A copy made before may have been moved back or deleted since, so only what is there now counts.
 bool held_beside(const Path& path, std::string_view bytes) {
     const auto folder = path.has_parent_path() ? path.parent_path() : Path(".");
@@ -70,8 +77,8 @@ bool held_beside(const Path& path, std::string_view bytes) {
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         std::error_code unread;
-        if (entry->path().filename() == path.filename() || !entry->is_regular_file(unread) ||
-            entry->file_size(unread) != bytes.size()) {
+        if (!entry->is_regular_file(unread) || entry->file_size(unread) != bytes.size() ||
+            may_be_the_file(entry->path(), path)) {
             continue;
         }
         if (const auto other = read_file(entry->path()); other && *other == bytes) return true;
