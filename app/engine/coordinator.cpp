@@ -88,7 +88,10 @@ private:
 
     void handle(hud_request::ToggleController request);
     void handle(hud_request::ToggleExpanded request);
-    void handle(hud_request::OpenSettings /*request*/) { shell.open_settings_window(); }
+    void handle(hud_request::OpenSettings /*request*/) {
+        logger.debug("Configurações pedidas pelo HUD");
+        shell.open_settings_window();
+    }
     void handle(hud_request::Quit request);
     void handle(hud_request::Moved moved);
 

@@ -124,6 +124,8 @@ void create_settings_window(Shell& shell) {
         }
         shell.settings_window.change_phase(SettingsPhase::Creating, SettingsPhase::Idle);
     };
+    // Nothing more is logged until the web view is up or has failed, which may take a while.
+    logger.debug("criando janela de Configurações", {{"generation", generation}});
     shell.application->create_window(
         window_options(shell, generation),
         {.created = created, .destroyed = [&shell] { on_settings_window_destroyed(shell); }});
@@ -169,7 +171,9 @@ void open_settings_window(Shell& shell) {
     }
     // The player's request starts a new series of attempts.
     state.failures = 0;
-    if (state.recreating || state.phase == SettingsPhase::Creating) return;
+    if (state.recreating || state.phase == SettingsPhase::Creating) {
+        return logger.debug("Configurações já em criação", {{"recreating", state.recreating.load()}});
+    }
 
     const auto window = find_settings_window(shell);
     if (!window) return create_settings_window(shell);

@@ -67,6 +67,8 @@ HRESULT create_environment(const char* entry, PCWSTR user_data, IUnknown* option
     if (apartment != APTTYPE_STA && apartment != APTTYPE_MAINSTA) return RPC_E_CHANGED_MODE;
     if (!connect_relay(deliver_to_view)) return HRESULT_FROM_WIN32(ERROR_CONNECTION_REFUSED);
     if (!on_apartment_thread()) report_violation("an environment was created on another thread");
+    // So that a test whose page never came can tell how far the program got.
+    tell_relay({{"type", "environment"}, {"entry", entry}});
 
     const auto options = std::make_shared<Foreign>(options_object, L"2fde08a8-1e9a-4766-8c05-95a9ceb9d1c5",
                                                    "ICoreWebView2EnvironmentOptions");

@@ -21,6 +21,8 @@ export class WebViewRuntime {
   readonly violations: string[] = [];
   /** How the views created from now on behave. */
   behaviour: ViewBehaviour = {};
+  /** What the stand-in has told, one line each, with the time: its connections, environments and views. */
+  readonly received: string[] = [];
 
   private readonly server = createServer((socket) => this.serve(socket));
   private readonly sockets: Socket[] = [];
@@ -58,7 +60,9 @@ export class WebViewRuntime {
   /** Waits for an open view, the `nth` or a later one, whose page has asked to be shown. */
   async drawnView(nth = 1): Promise<WebView> {
     const view = await until(
-      () => `the settings page; its errors: ${this.views.flatMap((each) => each.errors).join("\n")}`,
+      () =>
+        `the settings page; the stand-in told:\n${this.account()}\n` +
+        `its errors: ${this.views.flatMap((each) => each.errors).join("\n")}`,
       () =>
         this.views
           .slice(nth - 1)
@@ -67,6 +71,21 @@ export class WebViewRuntime {
     // Answered after that request, so the window has taken the focus by then.
     await view.invoke("settings_heartbeat");
     return view;
+  }
+
+  /** What the stand-in told and what each view's page asked for, or that the program never asked for one. */
+  private account(): string {
+    const views = this.views.map(
+      (view, index) =>
+        `view ${index + 1}${view.closed ? " (closed)" : ""} sent: ${view.commands.join(", ") || "nothing"}`,
+    );
+    const told =
+      this.received.length > 0 ? this.received : ["nothing: no web view environment was asked for"];
+    return [...told, ...views].join("\n");
+  }
+
+  private note(line: string): void {
+    this.received.push(`${new Date().toISOString()} ${line}`);
   }
 
   /** Fails when the program broke a rule. */
@@ -90,12 +109,15 @@ export class WebViewRuntime {
       });
 
     const receive = (message: RuntimeMessage) => {
-      if (message.type === "violation") {
+      if (message.type === "environment") {
+        this.note(`environment (${message.entry})`);
+      } else if (message.type === "violation") {
         this.violations.push(message.text);
       } else if (message.type === "answer") {
         questions.get(message.ask)?.(message.value);
         questions.delete(message.ask);
       } else if (message.type === "create") {
+        this.note(`view ${this.views.length + 1} created`);
         const view = new WebView(message.options, this.behaviour, (sent) =>
           ask({ ...sent, view: message.view }),
         );
@@ -103,14 +125,22 @@ export class WebViewRuntime {
         this.views.push(view);
         view.open(this.context);
       } else {
-        views.get(message.view)?.obey(message);
+        const view = views.get(message.view);
+        if (view && message.type === "navigate") {
+          this.note(`view ${this.views.indexOf(view) + 1} sent to ${message.uri}`);
+        }
+        view?.obey(message);
       }
     };
 
+    this.note("a program connected");
     this.sockets.push(socket.setNoDelay());
     // A program that ends resets its connection.
     socket.on("error", () => {});
-    socket.on("close", () => views.forEach((view) => view.close()));
+    socket.on("close", () => {
+      this.note("its connection closed");
+      views.forEach((view) => view.close());
+    });
     createInterface({ input: socket })
       .on("line", (line) => receive(JSON.parse(line) as RuntimeMessage))
       .on("error", () => {});

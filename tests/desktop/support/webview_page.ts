@@ -19,6 +19,7 @@ type ViewOrder = { view: number } & (
 export type RuntimeMessage =
   | { type: "violation"; text: string }
   | { type: "answer"; ask: number; value: unknown }
+  | { type: "environment"; entry: EnvironmentOptions["entry"] }
   | { type: "create"; view: number; options: EnvironmentOptions }
   | ViewOrder;
 
