@@ -53,8 +53,15 @@ private:
         switch (message) {
             case state_changed_message: carry_out(panel_.apply(*state_.load())); break;
             case WM_MOUSEMOVE: carry_out(panel_.mouse_moved(*state_.load(), point, message_cursor())); break;
-            case WM_LBUTTONDOWN: carry_out(panel_.mouse_pressed(point, message_cursor())); break;
-            case WM_LBUTTONUP: carry_out(panel_.mouse_released(*state_.load(), point)); break;
+            case WM_LBUTTONDOWN:
+                // So that a click that came to nothing can be told from one that never arrived.
+                logger.debug("botão do mouse apertado no HUD", {{"x", point.x}, {"y", point.y}});
+                carry_out(panel_.mouse_pressed(point, message_cursor()));
+                break;
+            case WM_LBUTTONUP:
+                logger.debug("botão do mouse solto no HUD", {{"x", point.x}, {"y", point.y}});
+                carry_out(panel_.mouse_released(*state_.load(), point));
+                break;
             case WM_MOUSELEAVE: carry_out(panel_.mouse_left()); break;
             case WM_CAPTURECHANGED:
                 if (window_.loses_capture(lparam)) carry_out(panel_.capture_lost(*state_.load()));
