@@ -29,7 +29,7 @@ type Report =
   | { type: "focus"; active: boolean }
   | { type: "syscommand"; command: number }
   | ({ type: "raised" } & Raised)
-  | { type: "ready" | "done" };
+  | { type: "started" | "ready" | "done" };
 
 export const gameTitle = "PokeAlliance";
 
