@@ -209,6 +209,8 @@ void read_commands(HWND window) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    // Told apart from "ready", this says whether a window that never opened got past Wine's start.
+    report("started");
     if (argc != 6 && argc != 7) return 2;
     leaves_input_to_system = argc == 7 && std::wstring_view{argv[6]} == L"--default-keys";
     const WNDCLASSW window_class{.style = CS_HREDRAW | CS_VREDRAW,

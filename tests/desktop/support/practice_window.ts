@@ -29,7 +29,7 @@ type Report =
   | { type: "focus"; active: boolean }
   | { type: "syscommand"; command: number }
   | ({ type: "raised" } & Raised)
-  | { type: "ready" | "done" };
+  | { type: "started" | "ready" | "done" };
 
 export const gameTitle = "PokeAlliance";
 
@@ -62,29 +62,77 @@ export class PracticeWindow {
   private ready = false;
   private obeyed = 0;
 
+  /** What it printed, both streams, as it came. */
+  private output = "";
+  private started = false;
+  private failure?: Error;
+
   private constructor(
     private readonly desktop: Desktop,
     private readonly child: ChildProcessWithoutNullStreams,
     readonly title: string,
   ) {
-    createInterface(child.stdout).on("line", (line) =>
-      this.take({ reportedAt: performance.now(), ...JSON.parse(line) }),
-    );
+    child.on("spawn", () => (this.started = true));
+    child.on("error", (error) => (this.failure = error));
+    createInterface(child.stdout).on("line", (line) => {
+      this.output += `${line}\n`;
+      // Anything but a report, such as Wine's own words, is only kept with the rest.
+      if (line.startsWith("{")) this.take({ reportedAt: performance.now(), ...JSON.parse(line) });
+    });
+    child.stderr.setEncoding("utf8").on("data", (text: string) => (this.output += text));
+  }
+
+  /** Starts the window's process without waiting for it. */
+  static launch(
+    desktop: Desktop,
+    title = gameTitle,
+    area: Partial<Rect> = {},
+    { defaultKeys = false }: WindowOptions = {},
+  ): PracticeWindow {
+    const { x = 200, y = 150, width = 1024, height = 768 } = area;
+    const args = [title, x, y, width, height, ...(defaultKeys ? ["--default-keys"] : [])];
+    return new PracticeWindow(desktop, desktop.wine(built("practice_window.exe"), args), title);
   }
 
   /** Opens the window and, unless told otherwise, gives it the focus. */
   static async open(
     desktop: Desktop,
-    title = gameTitle,
-    area: Partial<Rect> = {},
-    { defaultKeys = false, focus = true }: WindowOptions = {},
+    title?: string,
+    area?: Partial<Rect>,
+    options?: WindowOptions,
   ): Promise<PracticeWindow> {
-    const { x = 200, y = 150, width = 1024, height = 768 } = area;
-    const args = [title, x, y, width, height, ...(defaultKeys ? ["--default-keys"] : [])];
-    const window = new PracticeWindow(desktop, desktop.wine(built("practice_window.exe"), args), title);
-    await until(`"${title}" to open`, () => window.ready);
-    if (focus) await window.focus();
-    return window;
+    return PracticeWindow.launch(desktop, title, area, options).opened(options);
+  }
+
+  /** Waits until the window that `launch` started is shown and, unless told otherwise, has the focus. */
+  async opened({ focus = true }: WindowOptions = {}): Promise<this> {
+    await until(
+      () => `"${this.title}" to open: ${this.account()}`,
+      () => {
+        if (!this.ready && this.ended) throw new Error(`"${this.title}" did not open: ${this.account()}`);
+        return this.ready;
+      },
+    );
+    if (focus) await this.focus();
+    return this;
+  }
+
+  /** Its process has ended, or could not start. */
+  get ended(): boolean {
+    return this.child.exitCode !== null || this.child.signalCode !== null || this.failure !== undefined;
+  }
+
+  /** Whether its process started and how it stands, and what it printed. */
+  account(): string {
+    const { exitCode, signalCode, pid } = this.child;
+    const status = this.failure
+      ? `failed to start (${this.failure.message})`
+      : !this.started
+        ? "not started yet"
+        : exitCode !== null
+          ? `exit code ${exitCode}`
+          : (signalCode ?? "running");
+    return `process ${pid ?? "-"}, ${status}; it printed:\n${this.output.slice(-6000)}`;
   }
 
   async focus(): Promise<void> {
@@ -113,9 +161,11 @@ export class PracticeWindow {
   }
 
   async close(): Promise<void> {
-    if (this.child.exitCode !== null || this.child.signalCode !== null) return;
+    if (this.ended) return;
     const ended = once(this.child, "exit");
-    this.child.stdin.end();
+    // One that never opened reads no commands yet.
+    if (this.ready) this.child.stdin.end();
+    else this.child.kill("SIGKILL");
     await ended;
   }
 

@@ -23,8 +23,10 @@ export class Stage {
       if (task.result?.state === "fail") {
         for (const program of this.programs)
           console.log(`trevale.exe (${program.status}) said:\n${program.output.slice(-20_000)}`);
-        for (const window of this.windows)
+        for (const window of this.windows) {
           console.log(`"${window.title}" raised:\n${window.raised.map((r) => JSON.stringify(r)).join("\n")}`);
+          console.log(`"${window.title}": ${window.account()}`);
+        }
       }
       this.programs = [];
       this.windows = [];
@@ -38,10 +40,11 @@ export class Stage {
   }
 
   async openWindow(title?: string, area?: Partial<Rect>, options?: WindowOptions): Promise<PracticeWindow> {
-    const window = await PracticeWindow.open(this.desktop, title, area, options);
+    // Kept before it opens, so that a window that never does is closed and told of too.
+    const window = PracticeWindow.launch(this.desktop, title, area, options);
     this.windows.push(window);
     this.defer(() => window.close());
-    return window;
+    return window.opened(options);
   }
 
   /** Starts the program without waiting for it. */
