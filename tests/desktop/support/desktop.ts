@@ -21,6 +21,15 @@ export function windowsPath(path: string): string {
   return `Z:${path.replaceAll("/", "\\")}`;
 }
 
+/**
+ * Under the kernel's address randomisation Wine's loader may find its own heap where Windows keeps the shared
+ * user data, and the process dies as it starts (about once in 5,000 starts). Wine runs with a fixed layout, as
+ * all that the desktop itself starts does.
+ */
+function withFixedLayout(command: string, args: string[]): [string, string[]] {
+  return command === "wine" ? ["setarch", ["-R", command, ...args]] : [command, args];
+}
+
 const mouseButtons = { left: "1", middle: "2", right: "3", x1: "8", x2: "9" };
 export type MouseButton = keyof typeof mouseButtons;
 
@@ -58,7 +67,9 @@ export class Desktop {
   /** Runs a Linux command on this desktop and gives its output. */
   async run(command: string, ...args: (string | number)[]): Promise<string> {
     try {
-      const { stdout } = await promisify(execFile)(command, args.map(String), { env: this.env });
+      const { stdout } = await promisify(execFile)(...withFixedLayout(command, args.map(String)), {
+        env: this.env,
+      });
       return stdout.trim();
     } catch (error) {
       // The message holds the command and what it printed; how it ended is a field of its own.
@@ -71,7 +82,9 @@ export class Desktop {
 
   /** Starts a Windows program. */
   wine(program: string, args: (string | number)[] = [], env: Env = {}): ChildProcessWithoutNullStreams {
-    const child = spawn("wine", [program, ...args.map(String)], { env: { ...this.env, ...env } });
+    const child = spawn(...withFixedLayout("wine", [program, ...args.map(String)]), {
+      env: { ...this.env, ...env },
+    });
     // Writing to a program that has just ended is no failure of the test.
     child.stdin.on("error", () => {});
     return child;
