@@ -1,6 +1,7 @@
 #include "core/store/config_store.hpp"
 
 #include <atomic>
+#include <concepts>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -86,6 +87,30 @@ bool held_beside(const Path& path, std::string_view bytes) {
     return false;
 }
 
+// Writes over no file, and leaves behind no part of a copy that could pass for the whole.
+IoResult<> write_new_file(const Path& path, std::string_view bytes) {
+    IoResult<> written;
+    {
+        const auto file = File::open(path, File::Mode::CreateNew);
+        if (!file) return std::unexpected(file.error());
+        written = file->write_all(bytes);
+    }
+    if (!written) std::ignore = delete_file(path);
+    return written;
+}
+
+// Two files set aside within one second, by two saves or a start and a save, must not share a copy.
+template <std::invocable<const Path&> Copy>
+StoreResult<Path> set_aside(const Path& path, std::string_view stamp, const Copy& copy_to) {
+    for (int number = 1;; ++number) {
+        auto copy = sibling_with_suffix(path, number == 1 ? fmt::format(".invalido-{}", stamp)
+                                                          : fmt::format(".invalido-{}_{:02}", stamp, number));
+        const IoResult<> copied = copy_to(copy);
+        if (copied) return copy;
+        if (copied.error().kind != IoError::Kind::AlreadyExists) return io_failure(copy, copied.error());
+    }
+}
+
 }  // namespace
 
 std::string to_string(const ConfigStoreError& error) {
@@ -128,11 +153,12 @@ StoreResult<> save_config_file(const Path& path, const Config& config) {
     if (is_valid_utf8(*existing)) edited = carry_over_unknown_items(*existing, config);
     const auto text = edited ? edited : to_toml_string(config);
     if (!text) return std::unexpected(ConfigStoreError{Kind::Serialize, {}, text.error()});
-    // Settings that the program could not load, or lines that a fresh file drops, are the player's alone.
+    // Settings that the program could not load, or lines that a fresh file drops, are the player's alone. The
+    // copy holds the bytes judged here, which the file may no longer hold.
     if ((!edited || !loads_as_config(*existing)) && !held_beside(path, *existing)) {
-        if (const auto copy = set_aside_invalid_config_file(path, local_timestamp()); !copy) {
-            return std::unexpected(copy.error());
-        }
+        const auto copy =
+            set_aside(path, local_timestamp(), [&](const Path& to) { return write_new_file(to, *existing); });
+        if (!copy) return std::unexpected(copy.error());
     }
     return write_file_atomically(path, *text);
 }
@@ -142,15 +168,8 @@ StoreResult<> export_config_to_file(const Path& path, const Config& config) {
     return write_toml(path, to_toml_string(config));
 }
 
-// Two files set aside within one second, by two saves or a start and a save, must not share a copy.
 StoreResult<Path> set_aside_invalid_config_file(const Path& path, std::string_view stamp) {
-    for (int number = 1;; ++number) {
-        auto copy = sibling_with_suffix(path, number == 1 ? fmt::format(".invalido-{}", stamp)
-                                                          : fmt::format(".invalido-{}_{:02}", stamp, number));
-        const auto copied = duplicate_file(path, copy);
-        if (copied) return copy;
-        if (copied.error().kind != IoError::Kind::AlreadyExists) return io_failure(copy, copied.error());
-    }
+    return set_aside(path, stamp, [&](const Path& to) { return duplicate_file(path, to); });
 }
 
 StoreResult<> write_file_atomically(const Path& path, std::string_view bytes) {

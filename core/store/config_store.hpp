@@ -32,7 +32,7 @@ StoreResult<Config> load_config(const Path& path);
 
 // Validates and writes, keeping the file's comments and whatever in it this version does not know. A file
 // that does not load, or that cannot be edited to hold the configuration and is replaced whole, is set aside
-// first, unless a file beside it holds exactly its bytes. After a failure the file is as it was.
+// first, as read, unless a file beside it holds exactly its bytes. After a failure the file is as it was.
 StoreResult<> save_config_file(const Path& path, const Config& config);
 
 // The same, but an existing file is replaced whole.

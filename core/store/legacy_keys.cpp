@@ -54,14 +54,16 @@ void insert_if_absent(Value& tree, std::string_view path, Value value) {
     insert_if_absent(place->value, path.substr(dot + 1), std::move(value));
 }
 
-// The value that the player changed wins; of two changed ones, the safer.
+// The value that the player changed wins; of two changed ones, the safer. It is one of the two as read, with
+// its line, so that a warning about it points at what the player wrote. Of two equal ones it is the tank's,
+// as when the two cannot be compared.
 std::optional<Value> joint_exit_latency(std::optional<Value> tank, std::optional<Value> secondary) {
     if (!tank) return secondary;
     const auto* tank_ms = tank->as<std::int64_t>();
     const auto* secondary_ms = secondary ? secondary->as<std::int64_t>() : nullptr;
     if (!tank_ms || !secondary_ms || *secondary_ms == former_default_exit_latency_ms) return tank;
     if (*tank_ms == former_default_exit_latency_ms) return secondary;
-    return Value(std::max(*tank_ms, *secondary_ms));
+    return *secondary_ms > *tank_ms ? secondary : tank;
 }
 
 }  // namespace

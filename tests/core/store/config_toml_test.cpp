@@ -154,6 +154,13 @@ kind = "wait")",
         // An earlier version's key is read at its present place, but its line is still the file's.
         {"[normal_combo]\nrevive_after_ms = 0\nstep_delay_ms = -1",
          "invalid value: integer `-1`, expected u64 for `fine_tuning.step_gap_ms` at line 3"},
+        // Two earlier keys make one: the line is that of the value that won, the tank's when they are equal.
+        {"[fine_tuning]\nexit_latency_tank_ms = -7\nexit_latency_secondary_ms = -5",
+         "invalid value: integer `-5`, expected u64 for `fine_tuning.exit_latency_ms` at line 3"},
+        {"[fine_tuning]\nexit_latency_tank_ms = -5\nexit_latency_secondary_ms = -7",
+         "invalid value: integer `-5`, expected u64 for `fine_tuning.exit_latency_ms` at line 2"},
+        {"[fine_tuning]\nexit_latency_secondary_ms = -5\n\nexit_latency_tank_ms = -5",
+         "invalid value: integer `-5`, expected u64 for `fine_tuning.exit_latency_ms` at line 4"},
     };
     for (const auto& [text, first_line] : cases) {
         const auto result = parse_config_text(text);
