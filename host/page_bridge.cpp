@@ -1,6 +1,7 @@
 #include "host/page_bridge.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 #include <fmt/core.h>
@@ -21,6 +22,52 @@ bool nests_deeper_than(const json& value, int depth) {
     return depth == 0 || std::any_of(value.begin(), value.end(), [depth](const json& child) {
                return nests_deeper_than(child, depth - 1);
            });
+}
+
+constexpr bool is_high_surrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+constexpr bool is_low_surrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// The code unit of the escape \uXXXX at `at`, if one stands there.
+std::optional<char16_t> escaped_unit(std::string_view text, std::size_t at) {
+    if (at + 6 > text.size() || text.substr(at, 2) != "\\u") return std::nullopt;
+    const char* const digits = text.data() + at + 2;
+    std::uint16_t unit = 0;
+    const auto [end, error] = std::from_chars(digits, digits + 4, unit, 16);
+    if (error != std::errc{} || end != digits + 4) return std::nullopt;
+    return unit;
+}
+
+// A text in the page may hold half of a surrogate pair (a paste of broken text gives one), which its
+// JSON writes as an escape that the parser refuses along with the whole message. Such a half reads as
+// U+FFFD, as a conversion from UTF-16 does; every other byte stays as it was.
+std::string mend_lone_surrogates(std::string_view message) {
+    std::string mended;
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message[i] != '\\') continue;
+        const auto unit = escaped_unit(message, i);
+        // Every other escape is two characters long: the u after an escaped backslash starts none.
+        if (!unit) {
+            ++i;
+            continue;
+        }
+        const auto next = is_high_surrogate(*unit) ? escaped_unit(message, i + 6) : std::nullopt;
+        if (next && is_low_surrogate(*next)) {
+            i += 11;
+            continue;
+        }
+        if (is_high_surrogate(*unit) || is_low_surrogate(*unit)) {
+            mended.append(message.substr(copied, i - copied)).append("\\ufffd");
+            copied = i + 6;
+        }
+        i += 5;
+    }
+    return mended.append(message.substr(copied));
 }
 
 // An error text may quote a path or a system message that is not valid UTF-8.
@@ -59,7 +106,7 @@ std::shared_ptr<PageBridge> PageBridge::create(Wiring wiring) {
 }
 
 void PageBridge::receive(std::string_view source, std::string_view message) {
-    json parsed = json::parse(message, nullptr, false);
+    json parsed = json::parse(mend_lone_surrogates(message), nullptr, false);
     const auto id = unsigned_member(parsed, "id");
     const auto refuse = [&](std::string text) {
         wiring_.send_to_page(reply_message(id, std::unexpected(std::move(text))));

@@ -4,7 +4,7 @@ import { expect, test } from "vitest";
 
 import type { Config } from "../../ui/bridge/config.ts";
 import { configWith } from "../ui/fixtures.ts";
-import { windowsPath } from "./support/desktop.ts";
+import { screenshotPath, windowsPath } from "./support/desktop.ts";
 import { answerFileDialog } from "./support/file_dialog.ts";
 import { openSettings, type SettingsOptions } from "./support/settings.ts";
 import { SettingsPage } from "./support/settings_page.ts";
@@ -158,6 +158,24 @@ test("the warning of a file with a wrong value says which value it is and on whi
     'Falha ao carregar trevale.toml (invalid type: string "rápido", expected u64 for ' +
       "`fine_tuning.step_gap_ms` at line 3). Uma cópia foi guardada como 'trevale.toml.invalido-",
   );
+});
+
+test("a title that holds half of a surrogate pair saves, with U+FFFD in place of the half", async () => {
+  const { program, settings } = await startWithPage();
+  const title = settings.field("Título da janela");
+
+  await settings.open("Geral", "Janela & Início");
+  // As a paste of broken text leaves it. The text is made in the page, since the test's own channel to the
+  // browser would mend the half on the way.
+  await title.evaluate((field: HTMLInputElement) => {
+    field.value = `Poke${String.fromCharCode(0xd800)}Alliance`;
+    field.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertFromPaste" }));
+  });
+  expect(await title.evaluate((field: HTMLInputElement) => field.value.charCodeAt(4))).toBe(0xd800);
+  expect((await settings.save()).target_window.title).toBe("Poke\ufffdAlliance");
+  await settings.expectStatus("Configuração salva");
+  expect(program.savedConfig()).toContain('title = "Poke\ufffdAlliance"');
+  await settings.page.screenshot({ path: screenshotPath("page-lone-surrogate") });
 });
 
 test("number fields take what is typed key by key, and a save settles the one in focus", async () => {

@@ -105,6 +105,23 @@ TEST_F(Host, MalformedAndForeignMessagesReachNoCommand) {
     EXPECT_EQ(calls, 0);
 }
 
+// A paste of broken text gives the page's script half of a surrogate pair, which its JSON writes as
+// an escape of its own. An escaped backslash before a u starts no escape.
+TEST_F(Host, AHalfOfASurrogatePairReadsAsTheReplacementCharacter) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(Poke\ud800Alliance)", "Poke\uFFFDAlliance"},
+        {R"(low \uDC00)", "low \uFFFD"},
+        {R"(\ude00\ud83d)", "\uFFFD\uFFFD"},
+        {R"(\ud83d\ude00 \ud800\uD83D\uDE00)", "\U0001F600 \uFFFD\U0001F600"},
+        {R"(\\ud800 \\\ud800)", "\\\\ud800 \\\\\uFFFD"},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(sim.invoke("echo", R"({"t":")" + text + R"("})"),
+                  R"({"ok":true,"value":{"t":")" + value + R"("}})")
+            << text;
+    }
+}
+
 TEST_F(Host, HostCommandsNeedAGrantAndOwnCommandsDoNot) {
     EXPECT_EQ(sim.invoke("plugin:event|emit"), failure("Command plugin:event|emit is not available"));
     for (const std::string name : {"plugin:event|list", "plugin:event|emit listen", "plugin:event",
