@@ -32,8 +32,12 @@ StoreResult<> check_rules(const Config& config) {
     return std::unexpected(ConfigStoreError{Kind::Validation, {}, join(messages, "; ")});
 }
 
+// A name that is not valid text has no faithful text form, so its siblings take a plain one.
 Path sibling_with_suffix(const Path& path, std::string_view suffix) {
-    const auto name = path.has_filename() ? path_text(path.filename()) : "config.toml";
+    auto name = path_text(path.filename());
+    if (!path.has_filename() || !is_valid_utf8(name) || path_from_utf8(name) != path.filename()) {
+        name = "config.toml";
+    }
     return path.parent_path() / path_from_utf8(name + std::string(suffix));
 }
 
