@@ -107,7 +107,8 @@ export class WineProcess extends EventEmitter {
     const closed = new Promise((resolve) => child.on("close", resolve));
     child.stdout.on("data", (data: Buffer) => this.stdout.write(data));
     child.stderr.on("data", (data: Buffer) => {
-      stderr += data.toString();
+      // The lost start says little and says it first.
+      if (first && stderr.length < 65536) stderr += data.toString();
       this.stderr.write(data);
     });
     if (first) child.on("spawn", () => this.emit("spawn"));
