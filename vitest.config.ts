@@ -5,6 +5,7 @@ const patient = {
   testTimeout: 180_000,
   hookTimeout: 180_000,
   expect: { poll: { timeout: 30_000, interval: 50 } },
+  globalSetup: "tests/desktop/support/notes.ts",
 };
 
 export default defineConfig({

@@ -1,15 +1,16 @@
-import { type ChildProcessWithoutNullStreams, execFile, spawn } from "node:child_process";
+import { type ChildProcessWithoutNullStreams, spawn } from "node:child_process";
 import { once } from "node:events";
 import { mkdirSync, mkdtempSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { createInterface } from "node:readline";
-import { promisify } from "node:util";
 
 import { until } from "./wait.ts";
+import { type Env, run, WineProcess } from "./wine.ts";
+
+export type { Env };
 
 export const projectRoot = resolve(import.meta.dirname, "../../..");
 
-export type Env = Record<string, string>;
 export type Rect = { x: number; y: number; width: number; height: number };
 
 /** A file of the Windows build. */
@@ -19,15 +20,6 @@ export function built(name: string): string {
 
 export function windowsPath(path: string): string {
   return `Z:${path.replaceAll("/", "\\")}`;
-}
-
-/**
- * Under the kernel's address randomisation Wine's loader may find its own heap where Windows keeps the shared
- * user data, and the process dies as it starts (about once in 5,000 starts). Wine runs with a fixed layout, as
- * all that the desktop itself starts does.
- */
-function withFixedLayout(command: string, args: string[]): [string, string[]] {
-  return command === "wine" ? ["setarch", ["-R", command, ...args]] : [command, args];
 }
 
 const mouseButtons = { left: "1", middle: "2", right: "3", x1: "8", x2: "9" };
@@ -65,29 +57,13 @@ export class Desktop {
   }
 
   /** Runs a Linux command on this desktop and gives its output. */
-  async run(command: string, ...args: (string | number)[]): Promise<string> {
-    try {
-      const { stdout } = await promisify(execFile)(...withFixedLayout(command, args.map(String)), {
-        env: this.env,
-      });
-      return stdout.trim();
-    } catch (error) {
-      // The message holds the command and what it printed; how it ended is a field of its own.
-      const { code, signal } = error as { code?: number | string; signal?: string };
-      throw new Error(`${(error as Error).message.trimEnd()}\n(exit code ${code}, signal ${signal})`, {
-        cause: error,
-      });
-    }
+  run(command: string, ...args: (string | number)[]): Promise<string> {
+    return run(command, args.map(String), this.env);
   }
 
   /** Starts a Windows program. */
-  wine(program: string, args: (string | number)[] = [], env: Env = {}): ChildProcessWithoutNullStreams {
-    const child = spawn(...withFixedLayout("wine", [program, ...args.map(String)]), {
-      env: { ...this.env, ...env },
-    });
-    // Writing to a program that has just ended is no failure of the test.
-    child.stdin.on("error", () => {});
-    return child;
+  wine(program: string, args: (string | number)[] = [], env: Env = {}): WineProcess {
+    return new WineProcess([program, ...args.map(String)], { ...this.env, ...env });
   }
 
   xdotool(...args: (string | number)[]): Promise<string> {

@@ -1,10 +1,10 @@
-import type { ChildProcessWithoutNullStreams } from "node:child_process";
 import { once } from "node:events";
 import { createInterface } from "node:readline";
 
 import { built, type Desktop, type Rect } from "./desktop.ts";
 import { keyName } from "./scan_codes.ts";
 import { until } from "./wait.ts";
+import type { WineProcess } from "./wine.ts";
 
 /** A key or a button going down or up. `time` is in milliseconds of the performance counter. */
 export type Input = {
@@ -69,7 +69,7 @@ export class PracticeWindow {
 
   private constructor(
     private readonly desktop: Desktop,
-    private readonly child: ChildProcessWithoutNullStreams,
+    private readonly child: WineProcess,
     readonly title: string,
   ) {
     child.on("spawn", () => (this.started = true));

@@ -1,10 +1,10 @@
-import type { ChildProcessWithoutNullStreams } from "node:child_process";
 import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
 import { built, type Desktop, type Env, windowsPath } from "./desktop.ts";
 import { gameTitle } from "./practice_window.ts";
 import { until } from "./wait.ts";
+import type { WineProcess } from "./wine.ts";
 
 export type ProgramOptions = {
   /** The text of trevale.toml; without it the data folder is left as it is. */
@@ -48,7 +48,7 @@ const exitEvent = "Local\\TrevaleMacro_Instance-Exit";
 /** A running trevale.exe and its data folder. */
 export class Program {
   readonly dataDir: string;
-  readonly child: ChildProcessWithoutNullStreams;
+  readonly child: WineProcess;
   /** The exit code, null after a kill. */
   readonly exited: Promise<number | null>;
   /** All that it has logged to the console. */
