@@ -102,6 +102,10 @@ test("each button works, and dragged overlays are where they were left after a r
 
   await overlays.pull(hudTitle, await overlays.button("drag"), -150, 90);
   await overlays.release();
+  // Under Wine each window's thread reads its own mouse events and hands them on, so a release that the
+  // display's busy thread has yet to read can arrive among the light's press and move, and one of those is
+  // lost. Windows keeps the mouse in order. The display has read its release once its move is saved.
+  await expect.poll(() => program.savedConfig()).toMatch(/panel_pos\]\s+x = 60\s+y = 120/);
   await overlays.pull(indicatorTitle, [light.x + 17, light.y + 17], 100, 120);
   await overlays.release();
   await expect.poll(() => program.savedConfig()).toMatch(/offset_x = 100\s+offset_y = 40/);

@@ -100,13 +100,24 @@ public:
 
 private:
     std::optional<LRESULT> handle(UINT message, WPARAM /*wparam*/, LPARAM lparam) {
+        const Point point = message_point(lparam);
         switch (message) {
             case state_changed_message: carry_out(light_.apply(*state_.load())); break;
-            case WM_LBUTTONDOWN: carry_out(light_.mouse_pressed(message_cursor())); break;
+            case WM_LBUTTONDOWN:
+                // So that a drag that came to nothing can be told from a press that never arrived.
+                logger.debug("botão do mouse apertado no Indicador", {{"x", point.x}, {"y", point.y}});
+                carry_out(light_.mouse_pressed(message_cursor()));
+                break;
             case WM_MOUSEMOVE: carry_out(light_.mouse_moved(message_cursor())); break;
-            case WM_LBUTTONUP: carry_out(light_.mouse_released()); break;
+            case WM_LBUTTONUP:
+                logger.debug("botão do mouse solto no Indicador", {{"x", point.x}, {"y", point.y}});
+                carry_out(light_.mouse_released());
+                break;
             case WM_CAPTURECHANGED:
-                if (window_.loses_capture(lparam)) light_.capture_lost();
+                if (window_.loses_capture(lparam)) {
+                    logger.debug("captura do mouse perdida pelo Indicador");
+                    light_.capture_lost();
+                }
                 break;
             case WM_SETCURSOR:
                 if (!light_.draggable()) return std::nullopt;
