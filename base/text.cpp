@@ -12,14 +12,6 @@ struct Decoded {
     std::size_t length;
 };
 
-constexpr bool is_high_surrogate(char32_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
-constexpr bool is_low_surrogate(char32_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
 constexpr bool is_scalar(char32_t c) {
     return c <= 0x10FFFF && !is_high_surrogate(c) && !is_low_surrogate(c);
 }

@@ -10,6 +10,15 @@ namespace trevale {
 
 inline constexpr char32_t replacement_char = 0xFFFD;
 
+// The halves of a UTF-16 surrogate pair, which alone are no character.
+constexpr bool is_high_surrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+constexpr bool is_low_surrogate(char32_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
 // Removes the first character of a non-empty text and returns it.
 char32_t pop_char(std::string_view& text);
 void append_char(std::string& text, char32_t c);

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "base/text.hpp"
 #include "host/call.hpp"
 #include "host/origin.hpp"
 
@@ -22,14 +23,6 @@ bool nests_deeper_than(const json& value, int depth) {
     return depth == 0 || std::any_of(value.begin(), value.end(), [depth](const json& child) {
                return nests_deeper_than(child, depth - 1);
            });
-}
-
-constexpr bool is_high_surrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-constexpr bool is_low_surrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 // The code unit of the escape \uXXXX at `at`, if one stands there.
