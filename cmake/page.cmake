@@ -5,8 +5,8 @@ file(GLOB_RECURSE page_sources CONFIGURE_DEPENDS ui/*)
 list(FILTER page_sources EXCLUDE REGEX "\\.test\\.tsx?$")
 
 add_custom_command(OUTPUT ${packaged_page}
-    COMMAND node_modules/.bin/vite build --logLevel warn --outDir ${CMAKE_BINARY_DIR}/page
-    COMMAND node_modules/.bin/tsx packaging/pack_page.ts ${CMAKE_BINARY_DIR}/page ${packaged_page}
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/node vite build --logLevel warn --outDir ${CMAKE_BINARY_DIR}/page
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/node tsx packaging/pack_page.ts ${CMAKE_BINARY_DIR}/page ${packaged_page}
     DEPENDS ${page_sources} vite.config.ts package-lock.json packaging/pack_page.ts
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Building and packing the settings page")

@@ -34,7 +34,7 @@ export class Desktop {
 
   /** The desktop lasts while our end of a pipe is open, so it goes away even if this process is killed. */
   static async start({ onThisDisplay = false } = {}): Promise<Desktop> {
-    const hold = ["node", "-e", "console.log(JSON.stringify(process.env)); process.stdin.resume()"];
+    const hold = [process.execPath, "-e", "console.log(JSON.stringify(process.env)); process.stdin.resume()"];
     const keeper = spawn(
       join(projectRoot, "scripts/desktop"),
       [...(onThisDisplay ? ["--here"] : []), ...hold],
