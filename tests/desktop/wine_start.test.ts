@@ -92,6 +92,35 @@ describe("scripts/desktop, where the kernel keeps the layout random", () => {
     expect(wine.starts("wineboot")).toBe(4);
     expect(result.again).toBe(2);
   });
+
+  const font = String.raw`wine reg add HKCU\Software\Wine\Fonts\Replacements /v Segoe UI /d DejaVu Sans /f`;
+  test.each([
+    {
+      name: "the template's prefix, lost twice",
+      key: "wineboot",
+      outcomes: ["lost", "lost"],
+      status: 1,
+      step: "new_prefix",
+    },
+    {
+      name: "the template's font key, which failed",
+      key: "wine.reg",
+      outcomes: ["fails"],
+      status: 1,
+      step: font,
+    },
+    {
+      name: "the desktop's own prefix, lost twice",
+      key: "wineboot",
+      outcomes: ["ok", "lost", "lost"],
+      status: 1,
+      step: "wineboot",
+    },
+  ])("names the step that failed: $name", ({ key, outcomes, status, step }) => {
+    const result = desktop(wineThat({ [key]: outcomes }, "refuses"));
+    expect(result.stderr).toContain(`The desktop did not start (exit status ${status} from ${step}):\n`);
+    expect(result.status).toBe(status);
+  });
 });
 
 describe("a Windows program's start in the tests", () => {
