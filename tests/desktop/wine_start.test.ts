@@ -18,6 +18,7 @@ echo "$key" >>"$dir/starts"
 case $(sed -n "$(grep -cx "$key" "$dir/starts")p" "$dir/does/$key" 2>/dev/null) in
 lost) echo "0024:err:virtual:virtual_alloc_first_teb wine: failed to map the shared user data: c0000018" >&2; exit 1 ;;
 lost-inside) echo "0040:err:virtual:virtual_alloc_first_teb wine: failed to map the shared user data: c0000018" >&2 ;;
+lost-inside-fails) echo "0040:err:virtual:virtual_alloc_first_teb wine: failed to map the shared user data: c0000018" >&2; exit 2 ;;
 fails) echo "wine: could not load kernel32.dll, status c0000135" >&2; exit 1 ;;
 esac
 case $key in
@@ -37,7 +38,8 @@ function wineThat(
   folder = mkdtempSync(join(tmpdir(), "wine-start-"));
   const bin = join(folder, "bin");
   mkdirSync(bin);
-  for (const name of ["wine", "wineboot", "wineserver", ...(kernel === "refuses" ? ["setarch"] : [])]) {
+  const standIns = ["wine", "wineboot", "wineserver", "tool"];
+  for (const name of [...standIns, ...(kernel === "refuses" ? ["setarch"] : [])]) {
     const body = name === "setarch" ? "#!/bin/sh\necho 'failed to set personality' >&2\nexit 1\n" : standIn;
     writeFileSync(join(bin, name), body);
     chmodSync(join(bin, name), 0o755);
@@ -59,38 +61,108 @@ const cases = [
   { name: "a start that Wine's loader lost", outcomes: ["lost"], status: 0, starts: 2 },
   { name: "a start that failed otherwise", outcomes: ["fails"], status: 1, starts: 1 },
   { name: "a start lost twice", outcomes: ["lost", "lost"], status: 1, starts: 2 },
+  // Wine's words alone are no lost start: a process that the program started may have said them.
+  {
+    name: "a start that says Wine's words and ends otherwise",
+    outcomes: ["lost-inside-fails"],
+    status: 2,
+    starts: 1,
+  },
+  {
+    name: "a command other than Wine that says Wine's words",
+    command: "tool",
+    outcomes: ["lost"],
+    status: 1,
+    starts: 1,
+  },
 ];
+// A Windows program's process is Wine's.
+const wineCases = cases.filter(({ command }) => !command);
 const again = /beginning it again/g;
 
 describe("scripts/desktop, where the kernel keeps the layout random", () => {
-  function desktop(wine: ReturnType<typeof wineThat>) {
+  function desktop(wine: ReturnType<typeof wineThat>, command = "wine") {
     // A tree of its own, so that the desktop makes its template and scratch folders there.
     mkdirSync(join(folder, "scripts"));
     cpSync(join(projectRoot, "scripts/desktop"), join(folder, "scripts/desktop"));
     const { status, stdout, stderr } = spawnSync(
       join(folder, "scripts/desktop"),
-      ["--here", "wine", "program.exe"],
+      ["--here", command, "program.exe"],
       { env: { ...wine.env, READS: "1" }, input: "given\n", encoding: "utf8" },
     );
     return { status, stdout, stderr, again: stderr.match(again)?.length ?? 0 };
   }
 
-  test.each(cases)("$name", ({ outcomes, status, starts }) => {
-    const wine = wineThat({ "wine.program.exe": outcomes }, "refuses");
-    const result = desktop(wine);
+  test.each(cases)("$name", ({ command = "wine", outcomes, status, starts }) => {
+    const wine = wineThat({ [`${command}.program.exe`]: outcomes }, "refuses");
+    const result = desktop(wine, command);
     expect(result.status, result.stderr).toBe(status);
-    expect(wine.starts("wine.program.exe")).toBe(starts);
+    expect(wine.starts(`${command}.program.exe`)).toBe(starts);
     expect(result.again).toBe(starts - 1);
     if (status === 0) expect(result.stdout).toMatch(/^ok \d+\ngiven\n$/);
   });
 
-  test("begins wineboot again when one of the processes that it starts was lost", () => {
+  test.each([
     // The first makes the template, the second starts the desktop's prefix.
-    const wine = wineThat({ wineboot: ["lost-inside", "ok", "lost-inside"] }, "refuses");
+    {
+      what: "wineboot",
+      when: "one of the processes that it starts was lost",
+      key: "wineboot",
+      outcomes: ["lost-inside", "ok", "lost-inside"],
+      starts: 4,
+      again: 2,
+    },
+    {
+      what: "the template's font key",
+      when: "its start was lost",
+      key: "wine.reg",
+      outcomes: ["lost"],
+      starts: 2,
+      again: 1,
+    },
+  ])("begins $what again when $when", ({ key, outcomes, starts, again }) => {
+    const wine = wineThat({ [key]: outcomes }, "refuses");
     const result = desktop(wine);
     expect(result.status, result.stderr).toBe(0);
-    expect(wine.starts("wineboot")).toBe(4);
-    expect(result.again).toBe(2);
+    expect(wine.starts(key)).toBe(starts);
+    expect(result.again).toBe(again);
+  });
+
+  const font = String.raw`wine reg add HKCU\Software\Wine\Fonts\Replacements /v Segoe UI /d DejaVu Sans /f`;
+  test.each([
+    {
+      name: "the template's prefix, lost twice",
+      key: "wineboot",
+      outcomes: ["lost", "lost"],
+      status: 1,
+      step: "new_prefix",
+    },
+    {
+      name: "the template's font key, which failed",
+      key: "wine.reg",
+      outcomes: ["fails"],
+      status: 1,
+      step: font,
+    },
+    // Not a lost start, so not begun again.
+    {
+      name: "the template's font key, which says Wine's words and ends otherwise",
+      key: "wine.reg",
+      outcomes: ["lost-inside-fails"],
+      status: 2,
+      step: font,
+    },
+    {
+      name: "the desktop's own prefix, lost twice",
+      key: "wineboot",
+      outcomes: ["ok", "lost", "lost"],
+      status: 1,
+      step: "wineboot",
+    },
+  ])("names the step that failed: $name", ({ key, outcomes, status, step }) => {
+    const result = desktop(wineThat({ [key]: outcomes }, "refuses"));
+    expect(result.stderr).toContain(`The desktop did not start (exit status ${status} from ${step}):\n`);
+    expect(result.status).toBe(status);
   });
 });
 
@@ -101,17 +173,17 @@ describe("a Windows program's start in the tests", () => {
   };
   afterEach(() => vi.restoreAllMocks());
 
-  test.each(cases)("$name, run to its end", async ({ outcomes, status, starts }) => {
-    const wine = wineThat({ "wine.program.exe": outcomes });
+  test.each(cases)("$name, run to its end", async ({ command = "wine", outcomes, status, starts }) => {
+    const wine = wineThat({ [`${command}.program.exe`]: outcomes });
     const again = said();
-    const output = run("wine", ["program.exe"], wine.env);
+    const output = run(command, ["program.exe"], wine.env);
     if (status === 0) await expect(output).resolves.toMatch(/^ok \d+$/);
-    else await expect(output).rejects.toThrow(/exit code 1\b/);
-    expect(wine.starts("wine.program.exe")).toBe(starts);
+    else await expect(output).rejects.toThrow(new RegExp(`exit code ${status}\\b`));
+    expect(wine.starts(`${command}.program.exe`)).toBe(starts);
     expect(again()).toBe(starts - 1);
   });
 
-  test.each(cases)("$name, as a process", async ({ outcomes, status, starts }) => {
+  test.each(wineCases)("$name, as a process", async ({ outcomes, status, starts }) => {
     const wine = wineThat({ "wine.program.exe": outcomes });
     const again = said();
     const child = new WineProcess(["program.exe"], { ...wine.env, READS: "1" });
