@@ -1,5 +1,9 @@
 #include "win32/indicator/light.hpp"
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "win32/indicator/pixels.hpp"
@@ -77,6 +81,59 @@ TEST_F(ShownLight, ReportsNothingWithoutTheMouseOrWithoutAGame) {
     EXPECT_TRUE(light.apply(state).move);
     drag_by(9, 9);
     EXPECT_EQ(light.mouse_released(), LightChanges{.release_mouse = true});
+}
+
+// What reaches a light that was shown at (483, 303), the offset (0, -80) over a game whose client area starts
+// at (100, 100), and dragged to (450, 344).
+struct LightNews {
+    IndicatorMove offset{0, -80};
+    std::optional<std::int32_t> game_x = 100;  // none: the game is minimised
+    bool save_failed = false;  // the message of a drop that was not saved, in place of a state
+};
+
+TEST(IndicatorLightDrop, KeepsTheDroppedPlaceUntilTheSaveAnswers) {
+    const struct {
+        std::string_view what;
+        bool released;  // else the drag lost the mouse
+        std::vector<LightNews> news;
+        Point where;
+    } cases[] = {
+        {"an old state after the drop", true, {{}}, {450, 344}},
+        {"the saved state", true, {{}, {.offset = {-33, -39}}}, {450, 344}},
+        {"a game that moved before the saved state came", true, {{.game_x = 150}}, {500, 344}},
+        {"a game minimised before the saved state came", true, {{.game_x = std::nullopt}, {}}, {450, 344}},
+        {"the saved state, then another", true, {{.offset = {-33, -39}}, {}}, {483, 303}},
+        {"a failed save, then an old state", true, {{}, {.save_failed = true}, {.game_x = 150}}, {533, 303}},
+        {"a capture lost mid-drag", false, {{}}, {483, 303}},
+    };
+    for (const auto& [what, released, news, where] : cases) {
+        SCOPED_TRACE(what);
+        IndicatorState state = unlocked_at({0, -80}, 35);
+        IndicatorLight light{IndicatorState::hidden()};
+        light.apply(state);
+        ASSERT_TRUE(light.mouse_pressed(Point{500, 320}).capture_mouse);
+        light.mouse_moved(Point{467, 361});
+        if (released) {
+            EXPECT_EQ(light.mouse_released().dropped, (IndicatorMove{-33, -39}));
+        } else {
+            light.capture_lost();
+        }
+
+        std::uint32_t color = green;
+        for (const LightNews& next : news) {
+            color ^= 0xFFFFFF;  // a changed state, as an equal one is not sent
+            state = next.game_x
+                        ? IndicatorState::visible_at({*next.game_x, 100, 800, 600}, next.offset.offset_x,
+                                                     next.offset.offset_y, 35, color, false, focused)
+                        : IndicatorState::hidden();
+            if (next.save_failed) {
+                light.undo_drop(state);
+            } else {
+                light.apply(state);
+            }
+        }
+        EXPECT_EQ(light.position(), where);
+    }
 }
 
 TEST(IndicatorPixels, ArePremultipliedWithAClearOutsideADarkRimAndASheen) {
