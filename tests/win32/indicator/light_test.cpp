@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -83,53 +84,51 @@ TEST_F(ShownLight, ReportsNothingWithoutTheMouseOrWithoutAGame) {
     EXPECT_EQ(light.mouse_released(), LightChanges{.release_mouse = true});
 }
 
-// What reaches a light that was shown at (483, 303), the offset (0, -80) over a game whose client area starts
-// at (100, 100), and dragged to (450, 344).
-struct LightNews {
-    IndicatorMove offset{0, -80};
-    std::optional<std::int32_t> game_x = 100;  // none: the game is minimised
-    bool save_failed = false;  // the message of a drop that was not saved, in place of a state
-};
+TEST_F(ShownLight, GoesBackWithTheNextStateWhenADragLosesTheMouse) {
+    drag_by(-33, 41);
+    light.capture_lost();
+    state.color = 0xFFE033;
+    light.apply(state);
+    EXPECT_EQ(light.position(), (Point{483, 303}));
+}
 
 TEST(IndicatorLightDrop, KeepsTheDroppedPlaceUntilTheSaveAnswers) {
-    const struct {
-        std::string_view what;
-        bool released;  // else the drag lost the mouse
-        std::vector<LightNews> news;
-        Point where;
-    } cases[] = {
-        {"an old state after the drop", true, {{}}, {450, 344}},
-        {"the saved state", true, {{}, {.offset = {-33, -39}}}, {450, 344}},
-        {"a game that moved before the saved state came", true, {{.game_x = 150}}, {500, 344}},
-        {"a game minimised before the saved state came", true, {{.game_x = std::nullopt}, {}}, {450, 344}},
-        {"the saved state, then another", true, {{.offset = {-33, -39}}, {}}, {483, 303}},
-        {"a failed save, then an old state", true, {{}, {.save_failed = true}, {.game_x = 150}}, {533, 303}},
-        {"a capture lost mid-drag", false, {{}}, {483, 303}},
+    // The light is dropped at (450, 344), the offset (-33, -39), while the states carry (0, -80).
+    constexpr IndicatorMove before{0, -80};
+    constexpr IndicatorMove dropped{-33, -39};
+    const auto over_game_at = [](std::int32_t game_x, IndicatorMove offset) {
+        return IndicatorState::visible_at({game_x, 100, 800, 600}, offset.offset_x, offset.offset_y, 35,
+                                          0xFFE033, false, focused);
     };
-    for (const auto& [what, released, news, where] : cases) {
-        SCOPED_TRACE(what);
-        IndicatorState state = unlocked_at({0, -80}, 35);
-        IndicatorLight light{IndicatorState::hidden()};
-        light.apply(state);
-        ASSERT_TRUE(light.mouse_pressed(Point{500, 320}).capture_mouse);
-        light.mouse_moved(Point{467, 361});
-        if (released) {
-            EXPECT_EQ(light.mouse_released().dropped, (IndicatorMove{-33, -39}));
-        } else {
-            light.capture_lost();
-        }
+    const IndicatorState old = over_game_at(100, before);
+    const IndicatorState saved = over_game_at(100, dropped);
+    const IndicatorState game_moved = over_game_at(150, before);
+    const IndicatorState game_minimised = IndicatorState::hidden();
+    const std::optional<IndicatorState> save_failed;  // its message, in place of a state
 
-        std::uint32_t color = green;
-        for (const LightNews& next : news) {
-            color ^= 0xFFFFFF;  // a changed state, as an equal one is not sent
-            state = next.game_x
-                        ? IndicatorState::visible_at({*next.game_x, 100, 800, 600}, next.offset.offset_x,
-                                                     next.offset.offset_y, 35, color, false, focused)
-                        : IndicatorState::hidden();
-            if (next.save_failed) {
-                light.undo_drop(state);
+    using Story = std::tuple<std::string_view, std::vector<std::optional<IndicatorState>>, Point>;
+    const Story stories[] = {
+        {"an old state after the drop", {old}, {450, 344}},
+        {"the saved state", {old, saved}, {450, 344}},
+        {"a game that moved before the saved state came", {game_moved}, {500, 344}},
+        {"a game minimised before the saved state came", {game_minimised, old}, {450, 344}},
+        {"the saved state, then another", {saved, old}, {483, 303}},
+        {"a failed save, then an old state", {old, save_failed, game_moved}, {533, 303}},
+    };
+    for (const auto& [what, news, where] : stories) {
+        SCOPED_TRACE(what);
+        IndicatorState published = unlocked_at(before, 35);
+        IndicatorLight light{IndicatorState::hidden()};
+        light.apply(published);
+        light.mouse_pressed(Point{500, 320});
+        light.mouse_moved(Point{467, 361});
+        EXPECT_EQ(light.mouse_released().dropped, dropped);
+        for (const auto& next : news) {
+            if (next) {
+                published = *next;
+                light.apply(published);
             } else {
-                light.apply(state);
+                light.undo_drop(published);
             }
         }
         EXPECT_EQ(light.position(), where);
