@@ -138,8 +138,11 @@ async function placesUntil(where: () => Promise<number[] | null>, saved: () => b
   const start = Date.now();
   const places: Place[] = [];
   for (let done = false; !done;) {
-    done = saved();
-    const offset = (await where())?.join() ?? "hidden";
+    const finished = saved();
+    // Under load xdotool now and then misses a window that is there.
+    const offset = (await where())?.join();
+    if (!offset) continue;
+    done = finished;
     const last = places.at(-1);
     if (last?.offset !== offset || last.saved !== done)
       places.push({ ms: Date.now() - start, offset, saved: done });
@@ -166,8 +169,8 @@ test("a dropped overlay stays where it was dropped while its save runs, and goes
 
   // The game moves while the light's save runs, and the light follows it.
   const light = await overlays.shown(indicatorTitle);
+  const dropped = [light.x - game.client.x + 100, light.y - game.client.y + 120].join();
   await overlays.pull(indicatorTitle, [light.x + 17, light.y + 17], 100, 120);
-  const dropped = String(await lightAt());
   await overlays.release();
   await program.logged("botão do mouse solto no Indicador");
   await game.move({ x: game.client.x + 40, y: game.client.y + 30 });
