@@ -150,9 +150,12 @@ void Coordinator::handle(Wake /*wake*/) {
     refresh_hud();
 }
 
+// The indicator belongs to the sequencer's thread, which alone may reach it.
 void Coordinator::handle(IndicatorMove move) {
-    announce(store.set_indicator_position(move.offset_x, move.offset_y),
-             "falha ao salvar posição do Indicador após arraste");
+    if (!announce(store.set_indicator_position(move.offset_x, move.offset_y),
+                  "falha ao salvar posição do Indicador após arraste")) {
+        dispatcher.send_sequencer(sequencer_command::UndoIndicatorDrag{});
+    }
 }
 
 std::expected<FocusToken, Discard> Coordinator::admit_shortcut(std::uint64_t focus_word) const {

@@ -171,4 +171,8 @@ void RotationDisplay::set_indicator(const IndicatorState& state) {
     if (indicator_) std::ignore = indicator_->update(state);
 }
 
+void RotationDisplay::undo_indicator_drag() {
+    if (indicator_) std::ignore = indicator_->undo_drag();
+}
+
 }  // namespace trevale

@@ -22,6 +22,9 @@ public:
 
     void update(const Config& config, const std::optional<RotationSession>& session);
 
+    // For a drop of the indicator that was not saved.
+    void undo_indicator_drag();
+
     void report_lap(const tempo::LapSummary& lap);
     void clear_laps() { laps_.clear(); }
 

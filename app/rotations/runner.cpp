@@ -195,6 +195,10 @@ bool RotationRunner::handle_while_busy(const SequencerCommand& command) {
                           [&](const TriggerCombo& trigger) { return arm_or_disarm(trigger.guard); },
                           [&](const NextRotationAction& request) { return arm_or_disarm(request.guard); },
                           [](ConfigChanged) { return true; },  // the tick after the action syncs
+                          [this](UndoIndicatorDrag) {
+                              undo_indicator_drag();
+                              return true;
+                          },
                           [this](Reset) {
                               reset_rotation();
                               return false;

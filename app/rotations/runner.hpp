@@ -36,6 +36,9 @@ public:
     // Forgets the armed request. The session goes on.
     void reset_rotation();
 
+    // Puts the indicator back where the configuration has it.
+    void undo_indicator_drag() { display_.undo_indicator_drag(); }
+
 private:
     std::shared_ptr<const Config> sync();
     void check_target();

@@ -59,6 +59,8 @@ private:
     // The next tick reads the new configuration.
     void handle(sequencer_command::ConfigChanged /*command*/) {}
 
+    void handle(sequencer_command::UndoIndicatorDrag /*command*/) { rotation_.undo_indicator_drag(); }
+
     void handle(sequencer_command::Reset /*command*/) {
         combo_.cancel_post_combo();
         rotation_.reset_rotation();

@@ -26,10 +26,12 @@ struct NextRotationAction {
     DeliveryGuard guard;
 };
 struct ConfigChanged {};
+// The indicator's new offset could not be saved.
+struct UndoIndicatorDrag {};
 struct Reset {};
 struct Shutdown {};
 
-using Any = std::variant<TriggerCombo, NextRotationAction, ConfigChanged, Reset, Shutdown>;
+using Any = std::variant<TriggerCombo, NextRotationAction, ConfigChanged, UndoIndicatorDrag, Reset, Shutdown>;
 
 }  // namespace sequencer_command
 

@@ -64,7 +64,12 @@ test("the display draws its states, explains its buttons and leaves the focus wi
   expect(await overlays.zOrder()).toContain(`${gameTitle}*`);
   expect(game.saw()).toBe("");
 
+  // The drop was not saved, and only being told so brings the panel back.
   show("hud overflow");
+  await expect
+    .poll(() => overlays.area(hudTitle))
+    .toEqual({ ...panel, x: panel.x - 60, y: panel.y + 200, height: 106 });
+  show("undo hud");
   await expect.poll(() => overlays.area(hudTitle)).toEqual({ ...panel, height: 106 });
   await expect.poll(() => overlays.pixel(panel.x + 15, panel.y + 48)).toMatch(/^A.6.F/);
   await desktop.screenshot("hud-nightly-overflow", around({ ...panel, height: 106 }));
@@ -83,8 +88,10 @@ test("the indicator is dragged while unlocked; locking it ends the drag and lets
   await overlays.pull(indicatorTitle, [x, y], 70, -40);
   await overlays.release();
   await expect.poll(said).toEqual(["light moved 70,-40"]);
+  show("undo light");
+  await expect.poll(() => overlays.area(indicatorTitle)).toEqual(home);
 
-  await overlays.pull(indicatorTitle, [x + 70, y - 40], 15, 15);
+  await overlays.pull(indicatorTitle, [x, y], 15, 15);
   show("light locked");
   await expect.poll(() => overlays.area(indicatorTitle)).toEqual(home);
   await overlays.release();

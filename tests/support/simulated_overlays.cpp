@@ -16,6 +16,7 @@ struct OpenOverlay {
     const SnapshotCell<State>* state;
     Sender<Message> sender;
     std::size_t updates = 0;
+    std::size_t drags_undone = 0;
 };
 
 struct RunningFilm {
@@ -85,9 +86,9 @@ HudHandle::~HudHandle() {
     if (hud && hud->state == &state_) hud.reset();
 }
 
-void HudHandle::notify_window() {
+void HudHandle::notify_window(Notice notice) {
     const std::scoped_lock lock(mutex);
-    if (hud && hud->state == &state_) ++hud->updates;
+    if (hud && hud->state == &state_) ++(notice == Notice::StateChanged ? hud->updates : hud->drags_undone);
 }
 
 struct IndicatorHandle::Window {};
@@ -108,7 +109,11 @@ IndicatorHandle::~IndicatorHandle() {
     if (indicator && indicator->state == &state_) indicator.reset();
 }
 
-Win32Result<> IndicatorHandle::notify_window() {
+Win32Result<> IndicatorHandle::notify_window(Notice notice) {
+    const std::scoped_lock lock(mutex);
+    if (indicator && indicator->state == &state_) {
+        ++(notice == Notice::StateChanged ? indicator->updates : indicator->drags_undone);
+    }
     return {};
 }
 
@@ -143,6 +148,11 @@ std::size_t hud_updates() {
     return hud ? hud->updates : 0;
 }
 
+std::size_t hud_drags_undone() {
+    const std::scoped_lock lock(mutex);
+    return hud ? hud->drags_undone : 0;
+}
+
 bool send_hud_request(const HudRequest& request) {
     return sender_of(hud).send(request).has_value();
 }
@@ -153,6 +163,11 @@ std::optional<IndicatorState> indicator_state() {
 
 bool drop_indicator_at(IndicatorMove offset) {
     return sender_of(indicator).try_send(offset).has_value();
+}
+
+std::size_t indicator_drags_undone() {
+    const std::scoped_lock lock(mutex);
+    return indicator ? indicator->drags_undone : 0;
 }
 
 std::optional<OpenFilm> open_film() {

@@ -17,11 +17,14 @@ namespace trevale::test {
 std::optional<HudState> hud_state();
 // How many changed states have woken the display since it opened.
 std::size_t hud_updates();
+// How many times the display was told that its drop was not saved.
+std::size_t hud_drags_undone();
 bool send_hud_request(const HudRequest& request);
 
 // Nothing while no indicator is open.
 std::optional<IndicatorState> indicator_state();
 bool drop_indicator_at(IndicatorMove offset);
+std::size_t indicator_drags_undone();
 
 struct OpenFilm {
     CalibrationKind kind{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -23,17 +24,19 @@ public:
     void update(HudState state) {
         if (*state_.load() == state) return;
         state_.store(std::move(state));
-        notify_window();
+        notify_window(Notice::StateChanged);
     }
 
-    // Puts a dragged panel back at the state's `panel_pos`, which an equal state would not.
-    void undo_drag() { notify_window(); }
+    // Puts a panel whose drop was not saved back at the state's `panel_pos`. Until then it keeps to the
+    // dropped place, whatever states with the old `panel_pos` come.
+    void undo_drag() { notify_window(Notice::DragUndone); }
 
 private:
     struct Window;
+    enum class Notice : std::uint8_t { StateChanged, DragUndone };
 
     explicit HudHandle(HudState initial);
-    void notify_window();
+    void notify_window(Notice notice);
 
     SnapshotCell<HudState> state_;
     std::unique_ptr<Window> window_;  // last, since it reads `state_` until it is gone

@@ -22,6 +22,7 @@ namespace {
 
 constexpr Logger logger{"trevale_win32::hud"};
 constexpr UINT state_changed_message = WM_APP + 10;
+constexpr UINT drag_undone_message = WM_APP + 11;
 
 // Passes the window's messages to the panel and carries out its answers.
 class PanelWindow {
@@ -52,6 +53,7 @@ private:
         const Point point = message_point(lparam);
         switch (message) {
             case state_changed_message: carry_out(panel_.apply(*state_.load())); break;
+            case drag_undone_message: carry_out(panel_.undo_drop(*state_.load())); break;
             case WM_MOUSEMOVE: carry_out(panel_.mouse_moved(*state_.load(), point, message_cursor())); break;
             case WM_LBUTTONDOWN:
                 // So that a click that came to nothing can be told from one that never arrived.
@@ -156,8 +158,9 @@ HudHandle::~HudHandle() {
     if (window_) PostMessageW(window_->value, WM_CLOSE, 0, 0);
 }
 
-void HudHandle::notify_window() {
-    PostMessageW(window_->value, state_changed_message, 0, 0);
+void HudHandle::notify_window(Notice notice) {
+    const UINT message = notice == Notice::StateChanged ? state_changed_message : drag_undone_message;
+    PostMessageW(window_->value, message, 0, 0);
 }
 
 }  // namespace trevale

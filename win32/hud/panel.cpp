@@ -26,7 +26,7 @@ std::optional<HudRequest> request_of(HudButton button, const HudState& state) {
 
 PanelChanges HudPanel::apply(const HudState& state) {
     state_postponed_ = dragging();
-    return dragging() ? PanelChanges{.repaint = true} : place(state, state.panel_pos);
+    return dragging() ? PanelChanges{.repaint = true} : place(state);
 }
 
 PanelChanges HudPanel::mouse_moved(const HudState& state, Point point, Point cursor) {
@@ -52,7 +52,8 @@ PanelChanges HudPanel::mouse_released(const HudState& state, Point point) {
         offset = Point{saturating_sub(position_->x, state.client_rect->x),
                        saturating_sub(position_->y, state.client_rect->y)};
     }
-    PanelChanges changes = end_drag(state, offset.value_or(state.panel_pos));
+    if (offset) drop_ = Drop{*offset, state.panel_pos};
+    PanelChanges changes = end_drag(state);
     changes.release_mouse = true;
     if (offset) changes.request = hud_request::Moved{offset->x, offset->y};
     return changes;
@@ -64,7 +65,12 @@ PanelChanges HudPanel::mouse_left() {
 }
 
 PanelChanges HudPanel::capture_lost(const HudState& state) {
-    return dragging() ? end_drag(state, state.panel_pos) : PanelChanges{};
+    return dragging() ? end_drag(state) : PanelChanges{};
+}
+
+PanelChanges HudPanel::undo_drop(const HudState& state) {
+    drop_.reset();
+    return apply(state);
 }
 
 std::optional<TooltipAnchor> HudPanel::tooltip_anchor() const {
@@ -72,7 +78,10 @@ std::optional<TooltipAnchor> HudPanel::tooltip_anchor() const {
     return TooltipAnchor{*hover_, *position_};
 }
 
-PanelChanges HudPanel::place(const HudState& state, Point panel_pos) {
+PanelChanges HudPanel::place(const HudState& state) {
+    if (drop_ && drop_->replaced != state.panel_pos) drop_.reset();
+    const Point panel_pos = drop_ ? drop_->offset : state.panel_pos;
+
     PanelChanges changes{.refresh_tooltip = true};
     const int height = hud_layout(state).height;
     if (std::exchange(height_, height) != height) changes.height = height;
@@ -92,9 +101,9 @@ PanelChanges HudPanel::place(const HudState& state, Point panel_pos) {
 
 // An equal state is never sent twice, so one that was postponed has to be caught up with here: the
 // panel would otherwise outlive a game that closed during the drag.
-PanelChanges HudPanel::end_drag(const HudState& state, Point panel_pos) {
+PanelChanges HudPanel::end_drag(const HudState& state) {
     drag_.reset();
-    return std::exchange(state_postponed_, false) ? place(state, panel_pos) : PanelChanges{.repaint = true};
+    return std::exchange(state_postponed_, false) ? place(state) : PanelChanges{.repaint = true};
 }
 
 PanelChanges HudPanel::set_hover(std::optional<HudButton> button) {

@@ -37,6 +37,8 @@ public:
     PanelChanges mouse_released(const HudState& state, Point point);
     PanelChanges mouse_left();
     PanelChanges capture_lost(const HudState& state);
+    // The drop's offset was not saved: the panel goes back to the state's `panel_pos`.
+    PanelChanges undo_drop(const HudState& state);
 
     std::optional<HudButton> hover() const { return hover_; }
     bool dragging() const { return drag_.has_value(); }
@@ -45,14 +47,22 @@ public:
     std::optional<TooltipAnchor> tooltip_anchor() const;
 
 private:
-    PanelChanges place(const HudState& state, Point panel_pos);
-    PanelChanges end_drag(const HudState& state, Point panel_pos);
+    // The offset the panel was dropped at, and the `panel_pos` that the states carried then. The states
+    // sent before its save came back still carry that one.
+    struct Drop {
+        Point offset;
+        Point replaced;
+    };
+
+    PanelChanges place(const HudState& state);
+    PanelChanges end_drag(const HudState& state);
     PanelChanges set_hover(std::optional<HudButton> button);
     std::optional<Point> move_to(Point position);
 
     std::optional<FocusState> z_memo_;  // the focus for which the panel was last stacked
     std::optional<Point> position_;
     std::optional<Drag> drag_;
+    std::optional<Drop> drop_;  // kept until a state carries another `panel_pos`
     std::optional<HudButton> hover_;
     int height_ = 0;
     bool visible_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "base/channel.hpp"
@@ -23,14 +24,19 @@ public:
     Win32Result<> update(const IndicatorState& state) {
         if (*state_.load() == state) return {};
         state_.store(state);
-        return notify_window();
+        return notify_window(Notice::StateChanged);
     }
+
+    // Puts a light whose drop was not saved back at the state's position. Until then it keeps to the
+    // dropped place, whatever states with the old offset come.
+    Win32Result<> undo_drag() { return notify_window(Notice::DragUndone); }
 
 private:
     struct Window;
+    enum class Notice : std::uint8_t { StateChanged, DragUndone };
 
     explicit IndicatorHandle(const IndicatorState& initial);
-    Win32Result<> notify_window();
+    Win32Result<> notify_window(Notice notice);
 
     SnapshotCell<IndicatorState> state_;
     std::unique_ptr<Window> window_;  // last, since it reads `state_` until it is gone

@@ -20,6 +20,7 @@ namespace {
 
 constexpr Logger logger{"trevale_win32::indicator"};
 constexpr UINT state_changed_message = WM_APP + 21;
+constexpr UINT drag_undone_message = WM_APP + 22;
 
 struct Address {
     HWND window;
@@ -103,6 +104,7 @@ private:
         const Point point = message_point(lparam);
         switch (message) {
             case state_changed_message: carry_out(light_.apply(*state_.load())); break;
+            case drag_undone_message: carry_out(light_.undo_drop(*state_.load())); break;
             case WM_LBUTTONDOWN:
                 // So that a drag that came to nothing can be told from a press that never arrived.
                 logger.debug("botão do mouse apertado no Indicador", {{"x", point.x}, {"y", point.y}});
@@ -184,8 +186,9 @@ IndicatorHandle::~IndicatorHandle() {
     if (window_) post_thread_message(window_->value.thread_id, WM_QUIT);
 }
 
-Win32Result<> IndicatorHandle::notify_window() {
-    if (!PostMessageW(window_->value.window, state_changed_message, 0, 0)) {
+Win32Result<> IndicatorHandle::notify_window(Notice notice) {
+    const UINT message = notice == Notice::StateChanged ? state_changed_message : drag_undone_message;
+    if (!PostMessageW(window_->value.window, message, 0, 0)) {
         return last_api_failure("PostMessageW");
     }
     return {};

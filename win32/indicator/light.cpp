@@ -14,6 +14,13 @@ Point centred_position(const ClientRect& client, std::int32_t size) {
             saturating_add(client.y, client.height / 2 - radius)};
 }
 
+// The offset that `visible_at` turns into this position. None for a state that is not over the game.
+std::optional<IndicatorMove> offset_at(const IndicatorState& state, Point position) {
+    if (!state.client_rect) return std::nullopt;
+    const Point centred = centred_position(*state.client_rect, state.size);
+    return IndicatorMove{saturating_sub(position.x, centred.x), saturating_sub(position.y, centred.y)};
+}
+
 }  // namespace
 
 IndicatorState IndicatorState::visible_at(ClientRect client_rect, std::int32_t offset_x,
@@ -46,7 +53,7 @@ LightChanges IndicatorLight::apply(const IndicatorState& state) {
 
     // Compared with where the window is, not with the previous state: an interrupted drag leaves the
     // window where no state ever put it.
-    const bool moved = !drag_ && move_to({state.x, state.y});
+    const bool moved = !drag_ && move_to(position_for(state));
     if (!state.visible) {
         changes.hide = previous.visible;
         return changes;
@@ -71,12 +78,25 @@ LightChanges IndicatorLight::mouse_moved(Point cursor) {
 LightChanges IndicatorLight::mouse_released() {
     if (!std::exchange(drag_, std::nullopt)) return {};
     LightChanges changes{.release_mouse = true};
-    if (applied_.client_rect) {
-        const Point centred = centred_position(*applied_.client_rect, applied_.size);
-        changes.dropped =
-            IndicatorMove{saturating_sub(position_.x, centred.x), saturating_sub(position_.y, centred.y)};
-    }
+    changes.dropped = offset_at(applied_, position_);
+    if (changes.dropped) drop_ = Drop{*changes.dropped, *offset_at(applied_, {applied_.x, applied_.y})};
     return changes;
+}
+
+LightChanges IndicatorLight::undo_drop(const IndicatorState& state) {
+    drop_.reset();
+    return apply(state);
+}
+
+// A state that is not over the game has no offset, and neither ends the drop's nor follows it.
+Point IndicatorLight::position_for(const IndicatorState& state) {
+    const Point position{state.x, state.y};
+    const auto offset = offset_at(state, position);
+    if (drop_ && offset && *offset != drop_->replaced) drop_.reset();
+    if (!drop_ || !offset) return position;
+    const Point centred = centred_position(*state.client_rect, state.size);
+    return {saturating_add(centred.x, drop_->offset.offset_x),
+            saturating_add(centred.y, drop_->offset.offset_y)};
 }
 
 bool IndicatorLight::move_to(Point position) {

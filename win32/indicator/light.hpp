@@ -33,17 +33,28 @@ public:
     LightChanges mouse_moved(Point cursor);
     LightChanges mouse_released();
     void capture_lost() { drag_.reset(); }
+    // The drop's offset was not saved: the light goes back to the state's position.
+    LightChanges undo_drop(const IndicatorState& state);
 
     const IndicatorState& applied() const { return applied_; }
     Point position() const { return position_; }
     bool draggable() const { return applied_.visible && !applied_.locked; }
 
 private:
+    // The offset the light was dropped at, and the one that the states carried then. The states sent
+    // before its save came back still carry that one.
+    struct Drop {
+        IndicatorMove offset;
+        IndicatorMove replaced;
+    };
+
+    Point position_for(const IndicatorState& state);
     bool move_to(Point position);
 
     IndicatorState applied_;
     Point position_;
     std::optional<Drag> drag_;
+    std::optional<Drop> drop_;  // kept until a state over the game carries another offset
 };
 
 }  // namespace trevale

@@ -84,9 +84,14 @@ TEST_F(RuntimeConfig, AFailedSaveChangesNothingAndOnlyAGoodOneEndsTheStartupWarn
     EXPECT_FALSE(engine().set_active_mode(MacroMode::Rotation15));
     const auto updates = hud_updates();
     send_hud_request(hud_request::Moved{1, 2});
+    ASSERT_TRUE(drop_indicator_at({5, 5}));
     EXPECT_EQ(shell.heard(), "");
-    EXPECT_EQ(hud_updates(), updates + 1);  // which puts the panel back
+    // Each is told so: a state equal to the last would not put it back.
+    EXPECT_EQ(hud_drags_undone(), 1U);
+    EXPECT_EQ(indicator_drags_undone(), 1U);
+    EXPECT_EQ(hud_updates(), updates);
     EXPECT_TRUE(log.has("falha ao salvar posição do HUD"));
+    EXPECT_TRUE(log.has("falha ao salvar posição do Indicador"));
     EXPECT_EQ(saved_config(), before);
     EXPECT_EQ(hud().notice.value().text, "Config não carregou: usando os padrões");
     play("F1 @0");

@@ -3,6 +3,7 @@
 //
 //   overlay_driver X Y WIDTH HEIGHT
 //   hud idle|rotation|notice|overflow    light locked|unlocked|hidden    film KIND|stop    quit
+//   undo hud|light    (as when the drop's save fails: nothing here saves one)
 
 #include <windows.h>
 
@@ -130,6 +131,8 @@ void run(ClientRect client) {
     for (std::string command, argument; std::cin >> command && command != "quit" && std::cin >> argument;) {
         if (command == "hud") hud->update(hud_sample(argument, client));
         if (command == "light") light->update(light_sample(argument, client)).value();
+        if (command == "undo" && argument == "hud") hud->undo_drag();
+        if (command == "undo" && argument == "light") light->undo_drag().value();
         if (command == "film") {
             film.reset();
             const auto kind = enum_from_name<CalibrationKind>(argument);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,50 @@ TEST_F(ShownPanel, DoesNotOutliveAGameThatClosedDuringADrag) {
     const PanelChanges dropped = panel.mouse_released(closed, drag_button);
     EXPECT_TRUE(dropped.hide);
     EXPECT_EQ(dropped.request, std::nullopt);
+}
+
+// What reaches a panel that was shown at (310, 80), over a game whose client area starts at (100, 50), and
+// dragged to (360, 100).
+struct PanelNews {
+    Point panel_pos{210, 30};
+    std::int32_t game_x = 100;
+    bool save_failed = false;  // the message of a drop that was not saved, in place of a state
+};
+
+TEST(HudPanelDrop, KeepsTheDroppedPlaceUntilTheSaveAnswers) {
+    const struct {
+        std::string_view what;
+        bool released;  // else the drag lost the mouse
+        std::vector<PanelNews> news;
+        Point where;
+    } cases[] = {
+        {"an old state after the drop", true, {{}}, {360, 100}},
+        {"the saved state", true, {{}, {.panel_pos = {260, 50}}}, {360, 100}},
+        {"a game that moved before the saved state came", true, {{.game_x = 150}}, {410, 100}},
+        {"the saved state, then another", true, {{.panel_pos = {260, 50}}, {}}, {310, 80}},
+        {"a failed save, then an old state", true, {{}, {.save_failed = true}, {.game_x = 150}}, {360, 80}},
+        {"a capture lost mid-drag", false, {{}}, {310, 80}},
+    };
+    for (const auto& [what, released, news, where] : cases) {
+        SCOPED_TRACE(what);
+        HudState state{.focus = focused, .client_rect = ClientRect{100, 50, 800, 600}};
+        HudPanel panel;
+        Point at = panel.apply(state).position.value();
+        panel.mouse_pressed(drag_button, {530, 90});
+        at = panel.mouse_moved(state, {}, {580, 110}).position.value();
+        const PanelChanges ended =
+            released ? panel.mouse_released(state, drag_button) : panel.capture_lost(state);
+        EXPECT_EQ(ended.request,
+                  released ? std::optional<HudRequest>(hud_request::Moved{260, 50}) : std::nullopt);
+
+        for (const PanelNews& next : news) {
+            state.panel_pos = next.panel_pos;
+            state.client_rect->x = next.game_x;
+            state.status += ".";  // a changed state, as an equal one is not sent
+            at = (next.save_failed ? panel.undo_drop(state) : panel.apply(state)).position.value_or(at);
+        }
+        EXPECT_EQ(at, where);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "win32/indicator/light.hpp"
 
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "win32/indicator/pixels.hpp"
@@ -77,6 +82,57 @@ TEST_F(ShownLight, ReportsNothingWithoutTheMouseOrWithoutAGame) {
     EXPECT_TRUE(light.apply(state).move);
     drag_by(9, 9);
     EXPECT_EQ(light.mouse_released(), LightChanges{.release_mouse = true});
+}
+
+TEST_F(ShownLight, GoesBackWithTheNextStateWhenADragLosesTheMouse) {
+    drag_by(-33, 41);
+    light.capture_lost();
+    state.color = 0xFFE033;
+    light.apply(state);
+    EXPECT_EQ(light.position(), (Point{483, 303}));
+}
+
+TEST(IndicatorLightDrop, KeepsTheDroppedPlaceUntilTheSaveAnswers) {
+    // The light is dropped at (450, 344), the offset (-33, -39), while the states carry (0, -80).
+    constexpr IndicatorMove before{0, -80};
+    constexpr IndicatorMove dropped{-33, -39};
+    const auto over_game_at = [](std::int32_t game_x, IndicatorMove offset) {
+        return IndicatorState::visible_at({game_x, 100, 800, 600}, offset.offset_x, offset.offset_y, 35,
+                                          0xFFE033, false, focused);
+    };
+    const IndicatorState old = over_game_at(100, before);
+    const IndicatorState saved = over_game_at(100, dropped);
+    const IndicatorState game_moved = over_game_at(150, before);
+    const IndicatorState game_minimised = IndicatorState::hidden();
+    const std::optional<IndicatorState> save_failed;  // its message, in place of a state
+
+    using Story = std::tuple<std::string_view, std::vector<std::optional<IndicatorState>>, Point>;
+    const Story stories[] = {
+        {"an old state after the drop", {old}, {450, 344}},
+        {"the saved state", {old, saved}, {450, 344}},
+        {"a game that moved before the saved state came", {game_moved}, {500, 344}},
+        {"a game minimised before the saved state came", {game_minimised, old}, {450, 344}},
+        {"the saved state, then another", {saved, old}, {483, 303}},
+        {"a failed save, then an old state", {old, save_failed, game_moved}, {533, 303}},
+    };
+    for (const auto& [what, news, where] : stories) {
+        SCOPED_TRACE(what);
+        IndicatorState published = unlocked_at(before, 35);
+        IndicatorLight light{IndicatorState::hidden()};
+        light.apply(published);
+        light.mouse_pressed(Point{500, 320});
+        light.mouse_moved(Point{467, 361});
+        EXPECT_EQ(light.mouse_released().dropped, dropped);
+        for (const auto& next : news) {
+            if (next) {
+                published = *next;
+                light.apply(published);
+            } else {
+                light.undo_drop(published);
+            }
+        }
+        EXPECT_EQ(light.position(), where);
+    }
 }
 
 TEST(IndicatorPixels, ArePremultipliedWithAClearOutsideADarkRimAndASheen) {
