@@ -246,7 +246,10 @@ void Coordinator::handle(hud_request::Quit /*request*/) {
 
 void Coordinator::handle(hud_request::Moved moved) {
     const auto saved = store.set_panel_position(moved.x, moved.y);
-    if (!announce(saved, "falha ao salvar posição do HUD após arraste")) hud->undo_drag();
+    if (!announce(saved, "falha ao salvar posição do HUD após arraste")) {
+        refresh_hud();
+        hud->undo_drag();  // an equal state would not move the panel
+    }
 }
 
 bool Coordinator::announce(const OptionalSaveResult& saved, std::string_view failure) const {

@@ -141,7 +141,9 @@ private:
         if (changes.show) window_.show();
         if (changes.restack) window_.place_overlay(state.focus);
         if (changes.hide) window_.hide();
-        if (changes.dropped) moves_.try_send(*changes.dropped);
+        // A drop that never reaches the engine is never answered, so the light does not wait for its save.
+        if (changes.dropped && !moves_.try_send(*changes.dropped))
+            carry_out(light_.undo_drop(*state_.load()));
     }
 
     const SnapshotCell<IndicatorState>& state_;
